@@ -1,0 +1,1054 @@
+/* Ada 95 grammar of the front end, with the test-script fragments.
+ *
+ * Every grammar symbol carries one NODE*.  Productions are written in
+ * rule-number order, one block per rule, so that the generator's rule
+ * numbers are the rule numbers the construct files refer to.  Marker rules
+ * (empty rules named after what they start) stand where an action must run
+ * inside a production; no mid-rule action is used.
+ *
+ * The actions here are the parser frame's own: entry rules hand the
+ * result over, empty rules give NULL, and the recovery rules drop the
+ * faulty item.  Construct actions call the per-construct C++ files.
+ */
+
+%code requires {
+#include "noeud.h"
+}
+
+%code top {
+#include <cstdio>
+#include <cstdlib>
+}
+
+%code {
+#include "lexical.h"
+#include "parser.h"
+
+#define YYINITDEPTH 500
+#define YYMAXDEPTH 10000
+/* Debugging output goes to the standard output, like the trace. */
+#define YYFPRINTF(f, ...) std::fprintf(stdout, __VA_ARGS__)
+
+static int yylex(void) { return adalex(); }
+}
+
+%define api.value.type {NODE *}
+%define api.token.prefix {BT_}
+%define lr.default-reduction consistent
+%define parse.trace
+%define parse.error simple
+
+/* Entry pseudo-tokens. */
+%token TK_ENTRY_UNIT 257
+%token TK_ENTRY_TSC_DECL 258
+%token TK_ENTRY_DECL_PART 259
+%token TK_ENTRY_EXPR 260
+%token TK_ENTRY_VAR 261
+%token TK_ENTRY_STUB 262
+%token TK_ENTRY_STUB_BODY 263
+%token TK_ENTRY_SEPARATE_STUB 264
+%token TK_ENTRY_TSC_HEAD 265
+%token TK_ENTRY_CONST_DEF 266
+
+/* Compound delimiters. */
+%token TK_TICK 271
+%token TK_DOT_DOT 272
+%token TK_LLABEL 273
+%token TK_BOX 274
+%token TK_LE 275
+%token TK_EXPON 276
+%token TK_NE 277
+%token TK_RLABEL 278
+%token TK_GE 279
+%token TK_ASSIGN 280
+%token TK_ARROW 281
+
+/* Reserved words. */
+%token TK_ABORT 282
+%token TK_ABS 283
+%token TK_ABSTRACT 284
+%token TK_ACCEPT 285
+%token TK_ACCESS 286
+%token TK_ALIASED 287
+%token TK_ALIASED_CONSTANT 288
+%token TK_ALL 289
+%token TK_AND 290
+%token TK_ARRAY 291
+%token TK_AT 292
+%token TK_BEGIN 293
+%token TK_BODY 294
+%token TK_CASE 295
+%token TK_CONSTANT 296
+%token TK_DECLARE 297
+%token TK_DELAY 298
+%token TK_DELTA 299
+%token TK_DIGITS 300
+%token TK_DO 301
+%token TK_ELSE 302
+%token TK_ELSIF 303
+%token TK_END 304
+%token TK_ENTRY 305
+%token TK_EXCEPTION 306
+%token TK_EXIT 307
+%token TK_FOR 308
+%token TK_FUNCTION 309
+%token TK_GENERIC 310
+%token TK_GOTO 311
+%token TK_IF 312
+%token TK_IN 313
+%token TK_IN_OUT 314
+%token TK_IS 315
+%token TK_LIMITED 316
+%token TK_LOOP 317
+%token TK_MOD 318
+%token TK_NEW 319
+%token TK_NOT 320
+%token TK_NULL 321
+%token TK_OF 322
+%token TK_OR 323
+%token TK_OTHERS 324
+%token TK_OUT 325
+%token TK_PACKAGE 326
+%token TK_PRAGMA 327
+%token TK_PRIVATE 328
+%token TK_PROCEDURE 329
+%token TK_PROTECTED 330
+%token TK_RAISE 331
+%token TK_RANGE 332
+%token TK_RECORD 333
+%token TK_REM 334
+%token TK_RENAMES 335
+%token TK_REQUEUE 336
+%token TK_RETURN 337
+%token TK_REVERSE 338
+%token TK_SELECT 339
+%token TK_SEPARATE 340
+%token TK_SUBTYPE 341
+%token TK_TAGGED 342
+%token TK_TASK 343
+%token TK_TERMINATE 344
+%token TK_THEN 345
+%token TK_TYPE 346
+%token TK_UNTIL 347
+%token TK_USE 348
+%token TK_WHEN 349
+%token TK_WHILE 350
+%token TK_WITH 351
+%token TK_XOR 352
+
+/* Literals, identifiers and loading. */
+%token TK_CHAR_LITERAL 353
+%token TK_IDENTIFIER 354
+%token TK_NO 355
+%token TK_STRING 356
+%token TK_DECIMAL 357
+%token TK_BASED 358
+%token TK_LOAD_BEGIN 359
+%token TK_LOAD_END 360
+%token TK_STUB_NO 361
+%token TK_STUB_ACCESS_NO 362
+%token TK_STUB_NOCHECK 363
+%token TK_NOCHECK_IN 364
+%token TK_NOCHECK_OUT 365
+%token TK_NOCHECK_ACCESS 366
+%token TK_NOCHECK_IN_OUT 367
+%token TK_INTERNAL 368
+%token TK_AND_THEN 369
+%token TK_OR_ELSE 370
+%token TK_NOT_IN 371
+
+/* Test-script words and forms. */
+%token TK_INIT 372
+%token TK_FROM 373
+%token TK_NB_VALUE 374
+%token TK_NB_RANDOM 375
+%token TK_BOUNDS 376
+%token TK_EV 377
+%token TK_MIN 378
+%token TK_MAX 379
+%token TK_EQEQ 380
+%token TK_STEP 381
+%token TK_UNDETERMINED 382
+%token TK_BASED_BOUNDS 383
+%token TK_DECIMAL_BOUNDS 384
+%token TK_VELKA_HEX 385
+%token TK_VELKA_BIN 386
+
+/* Measured conflicts: 16 shift/reduce, from the Ada 95 words that are
+ * also identifiers (resolved by shifting), and 2 reduce/reduce between an
+ * aggregate as a test value and as a primary (resolved by the earlier
+ * rule).  The deterministic skeleton refuses %expect-rr, and %expect alone
+ * would demand zero reduce/reduce conflicts, so the two counts are pinned
+ * by the grammar tests instead. */
+
+%start start
+
+%%
+
+/* 1 */ start: TK_ENTRY_UNIT compilation { res_glob = $2; } ;
+/* 2 */ start: TK_ENTRY_TSC_DECL test_declarations { res_glob = $2; } ;
+/* 3 */ start: TK_ENTRY_DECL_PART declarative_part { res_glob = $2; } ;
+/* 4 */ start: TK_ENTRY_EXPR expression { res_glob = $2; } ;
+/* 5 */ test_variable_scope_start: %empty { $$ = NULL; } ;
+/* 6 */ start: TK_ENTRY_VAR test_variable_scope_start test_variable { res_glob = $3; } ;
+/* 7 */ start: TK_ENTRY_STUB stub_definition { res_glob = $2; } ;
+/* 8 */ start: TK_ENTRY_SEPARATE_STUB separate_stub { res_glob = $2; } ;
+/* 9 */ start: TK_ENTRY_STUB_BODY test_with_list test_declaration_list { res_glob = append_yytype($2, $3); } ;
+/* 10 */ start: TK_ENTRY_TSC_HEAD test_script_head { res_glob = $2; } ;
+/* 11 */ start: TK_ENTRY_CONST_DEF constant_definition { res_glob = $2; } ;
+/* 12 */ constant_definition: identifier '=' expression ;
+/* 13 */ access_keyword: TK_ACCESS ;
+/* 14 */ access_keyword: TK_NOT TK_NULL TK_ACCESS { $$ = $3; } ;
+/* 15 */ identifier: identifier_word ;
+/* 16 */ identifier: TK_NO ;
+
+/* Test-script grammar. */
+/* 17 */ test_with_list: %empty { $$ = NULL; } ;
+/* 18 */ test_with_list: test_with_list with_clause ;
+/* 19 */ separate_stub_load: %empty { $$ = NULL; } ;
+/* 20 */ separate_stub: TK_SEPARATE '(' unit_name separate_stub_load ')' load_point designator stub_count_option TK_END ;
+/* 21 */ stub_spec_load: %empty { $$ = NULL; } ;
+/* 22 */ separate_stub: designator stub_spec_load stub_count_option load_point TK_END load_point ;
+/* 23 */ stub_count_option: %empty { $$ = NULL; } ;
+/* 24 */ stub_count_option: TK_DECIMAL ;
+/* 25 */ test_script_head: %empty { $$ = NULL; } ;
+/* 26 */ test_script_head: unit_name instance_suffix_option ;
+/* 27 */ test_script_head: TK_GENERIC '(' unit_name ',' unit_name ')' instance_suffix_option ;
+/* 28 */ instance_suffix_option: %empty { $$ = NULL; } ;
+/* 29 */ instance_suffix_option: ',' direct_name ;
+/* 30 */ test_declaration_list: %empty { $$ = NULL; } ;
+/* 31 */ test_declaration_list: test_declaration_list test_declaration ;
+/* 32 */ test_declaration: test_basic_declaration ;
+/* 33 */ test_declaration: use_clause ;
+/* 34 */ test_declaration: representation_clause ;
+/* 35 */ test_declaration: pragma ;
+/* 36 */ test_basic_declaration: object_declaration ;
+/* 37 */ test_basic_declaration: number_declaration ;
+/* 38 */ test_basic_declaration: type_declaration ;
+/* 39 */ test_basic_declaration: subtype_declaration ;
+/* 40 */ test_basic_declaration: subprogram_stub ;
+/* 41 */ test_basic_declaration: package_body_stub ;
+/* 42 */ test_basic_declaration: exception_declaration ;
+/* 43 */ test_basic_declaration: entry_body ;
+/* 44 */ test_basic_declaration: error ';' { parser_release_token($2); $$ = NULL; } ;
+/* 45 */ package_body_stub: TK_PACKAGE TK_BODY direct_name TK_IS TK_SEPARATE ';' ;
+/* 46 */ package_stub_start: %empty { $$ = NULL; } ;
+/* 47 */ package_body_stub: TK_PACKAGE TK_BODY direct_name TK_IS package_stub_start test_declaration_list package_body_statements TK_END end_name ';' ;
+/* 48 */ procedure_stub_start: %empty { $$ = NULL; } ;
+/* 49 */ subprogram_stub_heading: TK_PROCEDURE unit_name procedure_stub_start stub_formal_part_option stub_global_part_option ;
+/* 50 */ function_stub_start: %empty { $$ = NULL; } ;
+/* 51 */ subprogram_stub_heading: TK_FUNCTION designator function_stub_start stub_formal_part_option stub_global_part_option TK_RETURN stub_return_mode_option name ;
+/* 52 */ subprogram_stub: subprogram_stub_heading ';' ;
+/* 53 */ subprogram_stub: subprogram_stub_heading TK_IS TK_SEPARATE ';' ;
+/* 54 */ stub_body_start: %empty { $$ = NULL; } ;
+/* 55 */ subprogram_stub: subprogram_stub_heading TK_IS limited_option declarative_part TK_BEGIN stub_body_start sequence_of_statements exception_part TK_END end_designator ';' ;
+/* 56 */ stub_return_mode_option: %empty { $$ = NULL; } ;
+/* 57 */ stub_return_mode_option: TK_STUB_NO ;
+/* 58 */ stub_formal_part_option: %empty { $$ = NULL; } ;
+/* 59 */ stub_formal_part_option: '(' stub_parameter_list ')' ;
+/* 60 */ stub_parameter_list: stub_parameter_specification ;
+/* 61 */ stub_parameter_list: stub_parameter_list ';' stub_parameter_specification ;
+/* 62 */ stub_parameter_specification: defining_identifier_list ':' stub_parameter_mode subtype_mark default_expression ;
+/* 63 */ stub_parameter_specification: error { $$ = NULL; } ;
+/* 64 */ stub_global_part_option: %empty { $$ = NULL; } ;
+/* 65 */ stub_global_part_option: '[' stub_global_list ']' ;
+/* 66 */ stub_global_list: stub_global_specification ;
+/* 67 */ stub_global_list: stub_global_list ';' stub_global_specification ;
+/* 68 */ stub_global_specification: defining_identifier ':' mode name ;
+/* 69 */ stub_global_specification: error { $$ = NULL; } ;
+/* 70 */ stub_parameter_mode: %empty { $$ = NULL; } ;
+/* 71 */ stub_parameter_mode: TK_IN ;
+/* 72 */ stub_parameter_mode: TK_OUT ;
+/* 73 */ stub_parameter_mode: TK_STUB_NOCHECK TK_IN ;
+/* 74 */ stub_parameter_mode: TK_STUB_NOCHECK TK_IN TK_OUT ;
+/* 75 */ stub_parameter_mode: TK_IN TK_OUT ;
+/* 76 */ stub_parameter_mode: TK_ACCESS ;
+/* 77 */ stub_parameter_mode: TK_STUB_NO ;
+/* 78 */ stub_parameter_mode: TK_STUB_NOCHECK ;
+/* 79 */ stub_parameter_mode: TK_NO ;
+/* 80 */ stub_parameter_mode: TK_ACCESS TK_STUB_NO ;
+/* 81 */ stub_parameter_mode: TK_ACCESS TK_NO ;
+/* 82 */ stub_parameter_mode: TK_STUB_NO TK_ACCESS ;
+/* 83 */ stub_parameter_mode: TK_STUB_NOCHECK TK_ACCESS ;
+/* 84 */ stub_parameter_mode: TK_NO TK_ACCESS ;
+/* 85 */ stub_in_value: expression ;
+/* 86 */ stub_in_value: stub_in_range ;
+/* 87 */ stub_out_value: expression ;
+/* 88 */ stub_out_value: stub_out_form ;
+/* 89 */ stub_actual: direct_name TK_ARROW stub_value ;
+/* 90 */ stub_actual: stub_value ;
+/* 91 */ stub_value: logical_expression ;
+/* 92 */ stub_value: stub_in_range ;
+/* 93 */ stub_value: stub_out_form ;
+/* 94 */ stub_value: '(' TK_IN TK_ARROW stub_in_value ')' ;
+/* 95 */ stub_value: '(' TK_OUT TK_ARROW stub_out_value ')' ;
+/* 96 */ stub_value: '(' TK_IN TK_ARROW stub_in_value ',' TK_OUT TK_ARROW stub_out_value ')' ;
+/* 97 */ stub_value: '(' TK_OUT TK_ARROW stub_out_value ',' TK_IN TK_ARROW stub_in_value ')' ;
+/* 98 */ stub_value: '(' stub_in_range ',' stub_out_value ')' ;
+/* 99 */ stub_in_range: TK_UNDETERMINED ;
+/* 100 */ stub_in_range: TK_UNDETERMINED ':' subtype_mark ;
+/* 101 */ stub_in_range: expression TK_UNDETERMINED expression ;
+/* 102 */ stub_out_form: TK_EQEQ ;
+/* 103 */ stub_out_form: TK_EQEQ ':' subtype_mark ;
+/* 104 */ stub_definition: stubbed_unit_name stub_call_list ;
+/* 105 */ stubbed_unit_name: direct_name ;
+/* 106 */ stubbed_unit_name: operator_symbol ;
+/* 107 */ stubbed_unit_name: stub_prefix '.' direct_name ;
+/* 108 */ stubbed_unit_name: stub_prefix '.' operator_symbol ;
+/* 109 */ stub_prefix: direct_name ;
+/* 110 */ stub_prefix: stub_prefix '.' direct_name ;
+/* 111 */ stub_call_list: stub_call ;
+/* 112 */ stub_call_list: stub_call_list ',' stub_call ;
+/* 113 */ stub_call: stub_call_range_option '(' stub_actual_list_option ')' stub_global_values_option stub_return_value_option stub_raise_option ;
+/* 114 */ stub_global_values_option: %empty { $$ = NULL; } ;
+/* 115 */ stub_global_values_option: '[' stub_actual_list_option ']' ;
+/* 116 */ stub_return_value_option: %empty { $$ = NULL; } ;
+/* 117 */ stub_return_value_option: expression ;
+/* 118 */ stub_return_value_option: TK_EQEQ stub_type_option ;
+/* 119 */ stub_type_option: %empty { $$ = NULL; } ;
+/* 120 */ stub_type_option: ':' subtype_mark ;
+/* 121 */ stub_raise_option: %empty { $$ = NULL; } ;
+/* 122 */ stub_raise_option: TK_RAISE name ;
+/* 123 */ stub_call_range_option: %empty { $$ = NULL; } ;
+/* 124 */ stub_call_range_option: TK_DECIMAL TK_DOT_DOT TK_DECIMAL TK_ARROW ;
+/* 125 */ stub_call_range_option: TK_DECIMAL TK_ARROW ;
+/* 126 */ stub_call_range_option: TK_OTHERS TK_ARROW ;
+/* 127 */ stub_actual_list_option: %empty { $$ = NULL; } ;
+/* 128 */ stub_actual_list_option: stub_actual_list ;
+/* 129 */ stub_actual_list: stub_actual ;
+/* 130 */ stub_actual_list: stub_actual_list ',' stub_actual ;
+/* 131 */ init_clause: init_part ',' ;
+/* 132 */ ev_clause: ev_part ',' ;
+/* 133 */ test_variable: test_variable_target test_variable_type_part init_clause ev_part delta_part_option ;
+/* 134 */ test_variable: test_variable_target test_variable_type_part ev_clause delta_clause_option init_part ;
+/* 135 */ test_variable: error { $$ = NULL; } ;
+/* 136 */ test_variable_target: expression ',' ;
+/* 137 */ test_variable_type_part: identifier ',' ;
+/* 138 */ test_variable_type_part: identifier '#' native_type_name ',' ;
+/* 139 */ test_variable_type_part: identifier '(' subtype_mark ')' ',' ;
+/* 140 */ test_variable_type_part: identifier '#' native_type_name '(' subtype_mark ')' ',' ;
+/* 141 */ test_variable_type_part: identifier '(' subtype_mark ')' '#' native_type_name ',' ;
+/* 142 */ test_variable_type_part: %empty { $$ = NULL; } ;
+/* 143 */ native_type_name: identifier ;
+/* 144 */ native_type_name: TK_DECIMAL ;
+/* 145 */ step_word: identifier ;
+/* 146 */ init_sequence: TK_INIT TK_FROM expression step_word expression identifier expression ;
+/* 147 */ init_sequence: TK_INIT TK_FROM expression step_word expression identifier bounds_literal ;
+/* 148 */ init_part: TK_INIT '=' test_value ;
+/* 149 */ init_part: TK_INIT TK_IN '(' test_value_list ')' ;
+/* 150 */ init_part: TK_INIT TK_IN '[' test_value_list ']' ;
+/* 151 */ init_part: TK_INIT '(' name ')' TK_IN '(' test_value_list ')' ;
+/* 152 */ init_part: TK_INIT '(' name ')' TK_IN '[' test_value_list ']' ;
+/* 153 */ init_part: TK_INIT '(' name ')' TK_WITH '(' test_value_list ')' ;
+/* 154 */ init_part: TK_INIT '(' name ')' TK_WITH '[' test_value_list ']' ;
+/* 155 */ init_part: init_sequence ;
+/* 156 */ init_part: TK_INIT TK_EQEQ ;
+/* 157 */ init_part: TK_INIT TK_EQEQ expression ;
+/* 158 */ init_part: %empty { $$ = NULL; } ;
+/* 159 */ test_value: expression ;
+/* 160 */ test_value: extended_aggregate ;
+/* 161 */ delta_part_option: ',' TK_DELTA '=' delta_value ;
+/* 162 */ delta_part_option: %empty { $$ = NULL; } ;
+/* 163 */ delta_clause_option: TK_DELTA '=' delta_value ',' ;
+/* 164 */ delta_clause_option: %empty { $$ = NULL; } ;
+/* 165 */ ev_part: TK_EV '=' test_value ;
+/* 166 */ max_start: %empty { $$ = NULL; } ;
+/* 167 */ ev_part: TK_MIN '=' expression ',' max_start TK_MAX '=' expression ;
+/* 168 */ min_start: %empty { $$ = NULL; } ;
+/* 169 */ ev_part: TK_MAX '=' expression ',' min_start TK_MIN '=' expression ;
+/* 170 */ ev_part: TK_EV TK_IN '(' test_value_list ')' ;
+/* 171 */ ev_part: TK_EV TK_IN '[' test_value_list ']' ;
+/* 172 */ ev_part: TK_EV '(' name ')' TK_IN '(' test_value_list ')' ;
+/* 173 */ ev_part: TK_EV '(' name ')' TK_IN '[' test_value_list ']' ;
+/* 174 */ ev_part: TK_EV '(' name ')' TK_WITH '(' test_value_list ')' ;
+/* 175 */ ev_part: TK_EV '(' name ')' TK_WITH '[' test_value_list ']' ;
+/* 176 */ ev_part: TK_EV TK_EQEQ ;
+/* 177 */ ev_part: TK_EV TK_EQEQ expression ;
+/* 178 */ ev_part: TK_EV TK_ARROW expression ;
+/* 179 */ delta_value: expression ;
+/* 180 */ delta_value: expression '%' ;
+/* 181 */ test_value_list: test_value_list ',' expression ;
+/* 182 */ test_value_list: expression ;
+/* 183 */ bounds_literal: TK_DECIMAL_BOUNDS ;
+/* 184 */ bounds_literal: TK_BASED_BOUNDS ;
+/* 185 */ test_declarations: test_context_list test_script_tail ;
+/* 186 */ test_context_list: %empty { $$ = NULL; } ;
+/* 187 */ test_context_list: test_context_list test_context_option private_option library_item pragma_list ;
+/* 188 */ test_script_tail: pragma pragma_list ;
+/* 189 */ test_script_tail: test_context_option ;
+/* 190 */ test_context_option: %empty { $$ = NULL; } ;
+/* 191 */ test_context_option: context_clause ;
+
+/* Pragmas. */
+/* 192 */ pragma: TK_PRAGMA identifier ';' ;
+/* 193 */ pragma_arguments_start: %empty { $$ = NULL; } ;
+/* 194 */ pragma: TK_PRAGMA direct_name '(' pragma_arguments_start pragma_argument_association_list ')' ';' ;
+/* 195 */ pragma_argument_association_list: pragma_argument_association ;
+/* 196 */ pragma_argument_association_list: pragma_argument_association_list ',' pragma_argument_association ;
+/* 197 */ pragma_argument_association: expression ;
+/* 198 */ pragma_argument_association: direct_name TK_ARROW expression ;
+/* 199 */ pragma_list: %empty { $$ = NULL; } ;
+/* 200 */ pragma_list: pragma_list pragma ;
+
+/* Basic, object and number declarations. */
+/* 201 */ basic_declaration: object_declaration ;
+/* 202 */ basic_declaration: number_declaration ;
+/* 203 */ basic_declaration: type_declaration ;
+/* 204 */ basic_declaration: subtype_declaration ;
+/* 205 */ basic_declaration: subprogram_declaration ;
+/* 206 */ basic_declaration: package_declaration ;
+/* 207 */ basic_declaration: task_declaration ;
+/* 208 */ basic_declaration: protected_declaration ;
+/* 209 */ basic_declaration: exception_declaration ;
+/* 210 */ basic_declaration: renaming_declaration ;
+/* 211 */ basic_declaration: generic_declaration ;
+/* 212 */ basic_declaration: body_stub ;
+/* 213 */ basic_declaration: error ';' { parser_release_token($2); $$ = NULL; } ;
+/* 214 */ object_declaration: defining_identifier_list ':' object_qualifier object_type_definition default_expression ';' ;
+/* 215 */ defining_identifier_list: defining_identifier ;
+/* 216 */ defining_identifier_list: defining_identifier_list ',' defining_identifier ;
+/* 217 */ defining_identifier: identifier ;
+/* 218 */ object_qualifier: %empty { $$ = NULL; } ;
+/* 219 */ object_qualifier: TK_ALIASED ;
+/* 220 */ object_qualifier: TK_CONSTANT ;
+/* 221 */ object_qualifier: TK_ALIASED TK_CONSTANT ;
+/* 222 */ object_type_definition: subtype_indication ;
+/* 223 */ object_type_definition: array_type_definition ;
+/* 224 */ default_expression: %empty { $$ = NULL; } ;
+/* 225 */ default_expression: TK_ASSIGN expression ;
+/* 226 */ number_declaration: defining_identifier_list ':' TK_CONSTANT TK_ASSIGN expression ';' ;
+
+/* Type declarations, subtypes and derived types. */
+/* 227 */ type_declaration_start: %empty { $$ = NULL; } ;
+/* 228 */ type_declaration: TK_TYPE identifier type_declaration_start discriminant_part type_definition_option ';' ;
+/* 229 */ discriminant_part: %empty { $$ = NULL; } ;
+/* 230 */ discriminant_part: known_discriminant_part ;
+/* 231 */ discriminant_part: '(' TK_BOX ')' ;
+/* 232 */ type_definition_option: %empty { $$ = NULL; } ;
+/* 233 */ type_definition_option: TK_IS type_definition ;
+/* 234 */ type_definition: enumeration_type_definition ;
+/* 235 */ type_definition: integer_type_definition ;
+/* 236 */ type_definition: real_type_definition ;
+/* 237 */ type_definition: array_type_definition ;
+/* 238 */ type_definition: record_type_definition ;
+/* 239 */ type_definition: access_type_definition ;
+/* 240 */ type_definition: derived_type_definition ;
+/* 241 */ type_definition: private_type_definition ;
+/* 242 */ type_definition: internal_type_definition ;
+/* 243 */ internal_type_definition: TK_INTERNAL '(' identifier ')' ;
+/* 244 */ subtype_declaration: TK_SUBTYPE identifier TK_IS subtype_indication ';' ;
+/* 245 */ constraint: %empty { $$ = NULL; } ;
+/* 246 */ constraint: scalar_constraint ;
+/* 247 */ constraint: composite_constraint ;
+/* 248 */ subtype_indication: subtype_mark scalar_constraint ;
+/* 249 */ subtype_indication: subtype_mark composite_constraint ;
+/* 250 */ subtype_indication: subtype_mark ;
+/* 251 */ composite_constraint: '(' association_list ')' ;
+/* 252 */ scalar_constraint: range_constraint ;
+/* 253 */ scalar_constraint: digits_constraint ;
+/* 254 */ scalar_constraint: delta_constraint ;
+/* 255 */ delta_constraint: TK_DELTA expression range_constraint_option ;
+/* 256 */ digits_constraint: TK_DIGITS expression range_constraint_option ;
+/* 257 */ derived_type_start: %empty { $$ = NULL; } ;
+/* 258 */ derived_type_definition: TK_NEW subtype_mark derived_type_start derivation_tail ;
+/* 259 */ abstract_derived_type_start: %empty { $$ = NULL; } ;
+/* 260 */ derived_type_definition: TK_ABSTRACT TK_NEW subtype_mark abstract_derived_type_start abstract_derivation_tail ;
+/* 261 */ derivation_tail: constraint ;
+/* 262 */ derivation_tail: constraint TK_WITH record_definition ;
+/* 263 */ derivation_tail: constraint TK_WITH TK_PRIVATE ;
+/* 264 */ abstract_derivation_tail: constraint TK_WITH record_definition ;
+/* 265 */ abstract_derivation_tail: constraint TK_WITH TK_PRIVATE ;
+
+/* Scalar type definitions and ranges. */
+/* 266 */ real_range_specification: TK_RANGE real_range ;
+/* 267 */ real_range: simple_expression TK_DOT_DOT simple_expression ;
+/* 268 */ real_range: name TK_TICK TK_RANGE ;
+/* 269 */ real_range: name TK_TICK TK_RANGE '(' expression ')' ;
+/* 270 */ range_constraint: TK_RANGE range ;
+/* 271 */ range: simple_expression TK_DOT_DOT simple_expression ;
+/* 272 */ range: name TK_TICK TK_RANGE ;
+/* 273 */ range: name TK_TICK TK_RANGE '(' expression ')' ;
+/* 274 */ enumeration_type_definition: '(' enumeration_literal_list ')' ;
+/* 275 */ enumeration_literal_list: enumeration_literal_specification ;
+/* 276 */ enumeration_literal_list: enumeration_literal_list ',' enumeration_literal_specification ;
+/* 277 */ enumeration_literal_specification: identifier ;
+/* 278 */ enumeration_literal_specification: TK_CHAR_LITERAL ;
+/* 279 */ integer_range_start: %empty { $$ = NULL; } ;
+/* 280 */ integer_type_definition: TK_RANGE integer_range_start range ;
+/* 281 */ integer_type_definition: TK_MOD expression ;
+/* 282 */ real_range_part: real_range_specification ;
+/* 283 */ real_range_option: %empty { $$ = NULL; } ;
+/* 284 */ real_range_option: real_range_part ;
+/* 285 */ real_type_definition: floating_point_definition ;
+/* 286 */ real_type_definition: fixed_point_definition ;
+/* 287 */ floating_point_start: %empty { $$ = NULL; } ;
+/* 288 */ floating_point_definition: TK_DIGITS floating_point_start expression real_range_option ;
+/* 289 */ fixed_point_start: %empty { $$ = NULL; } ;
+/* 290 */ fixed_point_definition: TK_DELTA fixed_point_start fixed_point_tail ;
+/* 291 */ fixed_point_tail: expression real_range_part ;
+/* 292 */ fixed_point_tail: expression TK_DIGITS expression real_range_option ;
+
+/* Array, record, variant and access types. */
+/* 293 */ array_type_definition: unconstrained_array_definition ;
+/* 294 */ array_type_definition: constrained_array_definition ;
+/* 295 */ unconstrained_array_definition: TK_ARRAY '(' index_subtype_definition_list ')' TK_OF component_definition ;
+/* 296 */ constrained_array_definition: TK_ARRAY '(' discrete_subtype_definition_list ')' TK_OF component_definition ;
+/* 297 */ component_definition: aliased_option subtype_indication ;
+/* 298 */ aliased_option: %empty { $$ = NULL; } ;
+/* 299 */ aliased_option: TK_ALIASED ;
+/* 300 */ index_subtype_definition_list: index_subtype_definition ;
+/* 301 */ index_subtype_definition_list: index_subtype_definition_list ',' index_subtype_definition ;
+/* 302 */ index_subtype_definition: name TK_RANGE TK_BOX ;
+/* 303 */ discrete_subtype_definition_list: discrete_subtype_definition ;
+/* 304 */ discrete_subtype_definition_list: discrete_subtype_definition_list ',' discrete_subtype_definition ;
+/* 305 */ discrete_subtype_definition: name range_constraint_option ;
+/* 306 */ discrete_subtype_definition: range ;
+/* 307 */ range_constraint_option: %empty { $$ = NULL; } ;
+/* 308 */ range_constraint_option: range_constraint ;
+/* 309 */ record_type_definition: tagged_option limited_option record_definition ;
+/* 310 */ record_definition: TK_RECORD pragma_list component_list TK_END TK_RECORD ;
+/* 311 */ record_definition: TK_NULL TK_RECORD ;
+/* 312 */ tagged_option: %empty { $$ = NULL; } ;
+/* 313 */ tagged_option: TK_TAGGED ;
+/* 314 */ tagged_option: TK_ABSTRACT TK_TAGGED ;
+/* 315 */ component_list: component_declaration_list component_list_tail ;
+/* 316 */ component_list: variant_part pragma_list ;
+/* 317 */ component_list: TK_NULL ';' pragma_list ;
+/* 318 */ component_declaration_list: component_declaration ;
+/* 319 */ component_declaration_list: component_declaration_list pragma_list component_declaration ;
+/* 320 */ component_list_tail: pragma_list ;
+/* 321 */ component_list_tail: pragma_list variant_part pragma_list ;
+/* 322 */ component_declaration: defining_identifier_list ':' component_definition default_expression ';' ;
+/* 323 */ component_declaration: error ';' { $$ = NULL; } ;
+/* 324 */ known_discriminant_part: '(' discriminant_specification_list ')' ;
+/* 325 */ discriminant_specification_list: discriminant_specification ;
+/* 326 */ discriminant_specification_list: discriminant_specification_list ';' discriminant_specification ;
+/* 327 */ discriminant_specification: defining_identifier_list ':' access_option subtype_mark default_expression ;
+/* 328 */ discriminant_specification: error { $$ = NULL; } ;
+/* 329 */ access_option: %empty { $$ = NULL; } ;
+/* 330 */ access_option: TK_ACCESS ;
+/* 331 */ discriminant_direct_name: direct_name ;
+/* 332 */ discriminant_direct_name: '(' direct_name ')' ;
+/* 333 */ variant_part_start: %empty { $$ = NULL; } ;
+/* 334 */ variant_part: TK_CASE discriminant_direct_name TK_IS variant_part_start pragma_list variant_list TK_END TK_CASE ';' ;
+/* 335 */ variant_list: variant ;
+/* 336 */ variant_list: variant_list variant ;
+/* 337 */ variant: TK_WHEN discrete_choice_list TK_ARROW pragma_list component_list ;
+/* 338 */ choice_list: TK_OTHERS ;
+/* 339 */ choice_list: choice_sequence ;
+/* 340 */ choice_sequence: choice ;
+/* 341 */ choice_sequence: choice_sequence '|' choice ;
+/* 342 */ choice: expression ;
+/* 343 */ choice: discrete_range ;
+/* 344 */ discrete_choice_list: TK_OTHERS ;
+/* 345 */ discrete_choice_list: discrete_choice_sequence ;
+/* 346 */ discrete_choice_sequence: discrete_choice ;
+/* 347 */ discrete_choice_sequence: discrete_choice_sequence '|' discrete_choice ;
+/* 348 */ discrete_choice: expression ;
+/* 349 */ discrete_choice: discrete_range ;
+/* 350 */ discrete_range: name range_constraint ;
+/* 351 */ discrete_range: range ;
+/* 352 */ access_type_definition: access_keyword subtype_indication ;
+/* 353 */ access_type_definition: access_keyword TK_CONSTANT subtype_indication ;
+/* 354 */ access_type_definition: access_keyword TK_ALL subtype_indication ;
+/* 355 */ access_type_definition: access_keyword access_to_subprogram_definition ;
+/* 356 */ access_to_subprogram_definition: protected_option TK_PROCEDURE parameter_profile ;
+/* 357 */ access_to_subprogram_definition: protected_option TK_FUNCTION parameter_profile TK_RETURN subtype_mark ;
+/* 358 */ protected_option: %empty { $$ = NULL; } ;
+/* 359 */ protected_option: TK_PROTECTED ;
+
+/* Declarative parts, names and load points. */
+/* 360 */ declarative_part: %empty { $$ = NULL; } ;
+/* 361 */ declarative_part: declarative_item_list ;
+/* 362 */ basic_declarative_part: %empty { $$ = NULL; } ;
+/* 363 */ basic_declarative_part: basic_declarative_item_list ;
+/* 364 */ basic_declarative_item_list: basic_declarative_item ;
+/* 365 */ basic_declarative_item_list: basic_declarative_item_list basic_declarative_item ;
+/* 366 */ basic_declarative_item: basic_declaration ;
+/* 367 */ basic_declarative_item: use_clause ;
+/* 368 */ basic_declarative_item: representation_clause ;
+/* 369 */ basic_declarative_item: pragma ;
+/* 370 */ declarative_item_list: declarative_item ;
+/* 371 */ declarative_item_list: declarative_item_list declarative_item ;
+/* 372 */ declarative_item: body ;
+/* 373 */ declarative_item: basic_declarative_item ;
+/* 374 */ body: subprogram_body ;
+/* 375 */ body: package_body ;
+/* 376 */ body: task_body ;
+/* 377 */ body: protected_body ;
+/* 378 */ name: direct_name ;
+/* 379 */ name: indexed_component ;
+/* 380 */ name: selected_component ;
+/* 381 */ name: attribute_reference ;
+/* 382 */ name: operator_symbol ;
+/* 383 */ prefix: direct_name ;
+/* 384 */ prefix: indexed_component ;
+/* 385 */ prefix: selected_component ;
+/* 386 */ prefix: attribute_reference ;
+/* 387 */ prefix: operator_symbol ;
+/* 388 */ expanded_name: direct_name ;
+/* 389 */ expanded_name: expanded_name '.' direct_name ;
+/* 390 */ subtype_mark: direct_name ;
+/* 391 */ subtype_mark: subtype_mark TK_TICK attribute_designator ;
+/* 392 */ subtype_mark: subtype_mark '.' direct_name ;
+/* 393 */ direct_name: identifier ;
+/* 394 */ unit_name: direct_name ;
+/* 395 */ unit_name: unit_name '.' direct_name ;
+/* 396 */ defining_program_unit_name: direct_name ;
+/* 397 */ child_prefix_load: %empty { $$ = NULL; } ;
+/* 398 */ defining_program_unit_name: defining_program_unit_name '.' child_prefix_load load_point direct_name ;
+/* 399 */ with_name_list: unit_name ;
+/* 400 */ with_name_list: with_name_list ',' load_point unit_name ;
+/* 401 */ load_point: %empty { $$ = NULL; } ;
+/* 402 */ load_point: TK_LOAD_BEGIN compilation TK_LOAD_END { $$ = $2; } ;
+
+/* Literals, names, aggregates and expressions. */
+/* 403 */ character_literal: TK_CHAR_LITERAL ;
+/* 404 */ operator_symbol: TK_STRING ;
+/* 405 */ indexed_component: prefix '(' association_list ')' ;
+/* 406 */ indexed_component: prefix '[' association_list ']' ;
+/* 407 */ association_list: association ;
+/* 408 */ association_list: association_list ',' association ;
+/* 409 */ generic_association_list: generic_association ;
+/* 410 */ generic_association_list: generic_association_list ',' generic_association ;
+/* 411 */ association: expression ;
+/* 412 */ association: named_association ;
+/* 413 */ association: discrete_range ;
+/* 414 */ association: error { $$ = NULL; } ;
+/* 415 */ generic_association: expression ;
+/* 416 */ generic_association: generic_named_association ;
+/* 417 */ generic_association: discrete_range ;
+/* 418 */ generic_association: error { $$ = NULL; } ;
+/* 419 */ selected_component: name '.' direct_name ;
+/* 420 */ selected_component: name '.' character_literal ;
+/* 421 */ selected_component: name '.' operator_symbol ;
+/* 422 */ selected_component: name '.' TK_ALL ;
+/* 423 */ attribute_reference: name TK_TICK attribute_designator ;
+/* 424 */ attribute_designator: identifier ;
+/* 425 */ attribute_designator: TK_DIGITS ;
+/* 426 */ attribute_designator: TK_DELTA ;
+/* 427 */ attribute_designator: TK_ACCESS ;
+/* 428 */ literal: TK_DECIMAL ;
+/* 429 */ literal: TK_BASED ;
+/* 430 */ literal: TK_VELKA_HEX ;
+/* 431 */ literal: TK_VELKA_BIN ;
+/* 432 */ literal: character_literal ;
+/* 433 */ literal: TK_NULL ;
+/* 434 */ extended_aggregate: aggregate ;
+/* 435 */ extended_aggregate: '[' named_association ']' ;
+/* 436 */ extended_aggregate: '[' aggregate_association_list ']' ;
+/* 437 */ aggregate: '(' named_association ')' ;
+/* 438 */ aggregate: '(' aggregate_association_list ')' ;
+/* 439 */ aggregate: '(' expression TK_WITH association_list ')' ;
+/* 440 */ aggregate: '(' expression TK_WITH TK_NULL TK_RECORD ')' ;
+/* 441 */ aggregate: '(' TK_NULL TK_RECORD ')' ;
+/* 442 */ aggregate_association_list: association ',' association ;
+/* 443 */ aggregate_association_list: association ',' TK_EQEQ ;
+/* 444 */ aggregate_association_list: aggregate_association_list ',' association ;
+/* 445 */ named_association: choice_list TK_ARROW expression ;
+/* 446 */ generic_named_association: choice_list TK_ARROW expression ;
+/* 447 */ expression: logical_expression ;
+/* 448 */ logical_expression: relation ;
+/* 449 */ logical_expression: expression logical_operator relation ;
+/* 450 */ logical_expression: expression short_circuit_operator relation ;
+/* 451 */ logical_operator: TK_AND ;
+/* 452 */ logical_operator: TK_OR ;
+/* 453 */ logical_operator: TK_XOR ;
+/* 454 */ short_circuit_operator: TK_AND TK_THEN ;
+/* 455 */ short_circuit_operator: TK_OR TK_ELSE ;
+/* 456 */ relation: simple_expression ;
+/* 457 */ relation: simple_expression relational_operator simple_expression ;
+/* 458 */ relation: simple_expression membership_operator range ;
+/* 459 */ relation: simple_expression membership_operator name ;
+/* 460 */ relational_operator: '=' ;
+/* 461 */ relational_operator: TK_NE ;
+/* 462 */ relational_operator: '<' ;
+/* 463 */ relational_operator: TK_LE ;
+/* 464 */ relational_operator: '>' ;
+/* 465 */ relational_operator: TK_GE ;
+/* 466 */ membership_operator: TK_IN ;
+/* 467 */ membership_operator: TK_NOT TK_IN ;
+/* 468 */ simple_expression: unary_adding_operator term ;
+/* 469 */ simple_expression: term ;
+/* 470 */ simple_expression: simple_expression binary_adding_operator term ;
+/* 471 */ unary_adding_operator: '+' ;
+/* 472 */ unary_adding_operator: '-' ;
+/* 473 */ binary_adding_operator: '+' ;
+/* 474 */ binary_adding_operator: '-' ;
+/* 475 */ binary_adding_operator: '&' ;
+/* 476 */ term: factor ;
+/* 477 */ term: term multiplying_operator factor ;
+/* 478 */ multiplying_operator: '*' ;
+/* 479 */ multiplying_operator: '/' ;
+/* 480 */ multiplying_operator: TK_MOD ;
+/* 481 */ multiplying_operator: TK_REM ;
+/* 482 */ factor: primary ;
+/* 483 */ factor: TK_NOT primary ;
+/* 484 */ factor: TK_ABS primary ;
+/* 485 */ factor: primary TK_EXPON primary ;
+/* 486 */ primary: literal ;
+/* 487 */ primary: name ;
+/* 488 */ primary: allocator ;
+/* 489 */ primary: qualified_expression ;
+/* 490 */ primary: parenthesized_primary ;
+/* 491 */ parenthesized_primary: aggregate ;
+/* 492 */ parenthesized_primary: '(' expression ')' ;
+/* 493 */ qualified_type_mark: %empty { $$ = NULL; } ;
+/* 494 */ qualified_expression: name TK_TICK qualified_type_mark parenthesized_primary ;
+/* 495 */ allocator: TK_NEW name ;
+/* 496 */ allocator: TK_NEW qualified_expression ;
+
+/* Statements. */
+/* 497 */ sequence_of_statements: statement ;
+/* 498 */ sequence_of_statements: sequence_of_statements statement ;
+/* 499 */ statement: unlabeled_statement ;
+/* 500 */ statement: label statement ;
+/* 501 */ unlabeled_statement: simple_statement ;
+/* 502 */ unlabeled_statement: compound_statement ;
+/* 503 */ unlabeled_statement: pragma ;
+/* 504 */ simple_statement: null_statement ;
+/* 505 */ simple_statement: assignment_statement ;
+/* 506 */ simple_statement: exit_statement ;
+/* 507 */ simple_statement: return_statement ;
+/* 508 */ simple_statement: goto_statement ;
+/* 509 */ simple_statement: procedure_call_statement ;
+/* 510 */ simple_statement: delay_statement ;
+/* 511 */ simple_statement: abort_statement ;
+/* 512 */ simple_statement: raise_statement ;
+/* 513 */ simple_statement: code_statement ;
+/* 514 */ simple_statement: requeue_statement ;
+/* 515 */ simple_statement: error ';' ;
+/* 516 */ compound_statement: if_statement ;
+/* 517 */ compound_statement: case_statement ;
+/* 518 */ compound_statement: loop_statement ;
+/* 519 */ compound_statement: block_statement ;
+/* 520 */ compound_statement: accept_statement ;
+/* 521 */ compound_statement: select_statement ;
+/* 522 */ label: TK_LLABEL identifier TK_RLABEL ;
+/* 523 */ null_statement: TK_NULL ';' ;
+/* 524 */ assignment_statement: name TK_ASSIGN expression ';' ;
+/* 525 */ if_statement: TK_IF condition TK_THEN sequence_of_statements elsif_part_list else_part TK_END TK_IF ';' ;
+/* 526 */ elsif_part_list: %empty { $$ = NULL; } ;
+/* 527 */ elsif_part_list: elsif_part_list TK_ELSIF condition TK_THEN sequence_of_statements ;
+/* 528 */ condition: expression ;
+/* 529 */ barrier_condition: expression ;
+/* 530 */ else_part: %empty { $$ = NULL; } ;
+/* 531 */ else_part: TK_ELSE sequence_of_statements ;
+/* 532 */ case_selector: %empty { $$ = NULL; } ;
+/* 533 */ case_statement: TK_CASE expression case_selector TK_IS pragma_list case_statement_alternative_list TK_END TK_CASE ';' ;
+/* 534 */ case_statement_alternative_list: %empty { $$ = NULL; } ;
+/* 535 */ case_statement_alternative_list: case_statement_alternative_list case_statement_alternative ;
+/* 536 */ case_statement_alternative: TK_WHEN discrete_choice_list TK_ARROW sequence_of_statements ;
+/* 537 */ loop_start: %empty { $$ = NULL; } ;
+/* 538 */ loop_statement: statement_identifier iteration_scheme TK_LOOP loop_start sequence_of_statements TK_END TK_LOOP end_designator ';' ;
+/* 539 */ statement_identifier: %empty { $$ = NULL; } ;
+/* 540 */ statement_identifier: identifier ':' ;
+/* 541 */ iteration_scheme: %empty { $$ = NULL; } ;
+/* 542 */ iteration_scheme: TK_WHILE condition ;
+/* 543 */ iteration_scheme: TK_FOR identifier TK_IN reverse_option discrete_subtype_definition ;
+/* 544 */ reverse_option: %empty { $$ = NULL; } ;
+/* 545 */ reverse_option: TK_REVERSE ;
+/* 546 */ end_designator: %empty { $$ = NULL; } ;
+/* 547 */ end_designator: designator ;
+/* 548 */ block_start: %empty { $$ = NULL; } ;
+/* 549 */ block_statement: statement_identifier TK_BEGIN block_start sequence_of_statements exception_part TK_END end_designator ';' ;
+/* 550 */ declare_block_start: %empty { $$ = NULL; } ;
+/* 551 */ block_statements_start: %empty { $$ = NULL; } ;
+/* 552 */ block_statement: statement_identifier TK_DECLARE declare_block_start declarative_part TK_BEGIN block_statements_start sequence_of_statements exception_part TK_END end_designator ';' ;
+/* 553 */ exception_part: %empty { $$ = NULL; } ;
+/* 554 */ exception_part: exception_handler_list ;
+/* 555 */ exit_statement: TK_EXIT optional_name exit_condition ';' ;
+/* 556 */ optional_name: %empty { $$ = NULL; } ;
+/* 557 */ optional_name: name ;
+/* 558 */ exit_condition: %empty { $$ = NULL; } ;
+/* 559 */ exit_condition: TK_WHEN condition ;
+/* 560 */ return_statement: TK_RETURN ';' ;
+/* 561 */ return_statement: TK_RETURN expression ';' ;
+/* 562 */ goto_statement: TK_GOTO expanded_name ';' ;
+
+/* Subprograms and packages. */
+/* 563 */ subprogram_declaration: subprogram_specification ';' load_point ;
+/* 564 */ subprogram_declaration: subprogram_body_heading load_point TK_NEW expanded_name generic_actual_part ';' ;
+/* 565 */ subprogram_declaration: subprogram_body_heading load_point TK_ABSTRACT ';' ;
+/* 566 */ subprogram_body_heading: subprogram_specification TK_IS ;
+/* 567 */ subprogram_specification: subprogram_heading load_point ;
+/* 568 */ procedure_scope_start: %empty { $$ = NULL; } ;
+/* 569 */ subprogram_heading: TK_PROCEDURE defining_program_unit_name procedure_scope_start parameter_profile ;
+/* 570 */ function_scope_start: %empty { $$ = NULL; } ;
+/* 571 */ subprogram_heading: TK_FUNCTION designator function_scope_start parameter_profile TK_RETURN name ;
+/* 572 */ subprogram_heading: TK_FUNCTION designator ;
+/* 573 */ designator: defining_program_unit_name ;
+/* 574 */ designator: TK_STRING ;
+/* 575 */ parameter_profile: %empty { $$ = NULL; } ;
+/* 576 */ parameter_profile: formal_part ;
+/* 577 */ formal_part: '(' parameter_specification_list ')' ;
+/* 578 */ parameter_specification_list: parameter_specification ;
+/* 579 */ parameter_specification_list: parameter_specification_list ';' parameter_specification ;
+/* 580 */ parameter_type: subtype_mark ;
+/* 581 */ parameter_type: access_to_subprogram_definition ;
+/* 582 */ parameter_specification: defining_identifier_list ':' mode parameter_type default_expression ;
+/* 583 */ parameter_specification: error { $$ = NULL; } ;
+/* 584 */ formal_object_declaration: defining_identifier_list ':' mode subtype_mark default_expression ;
+/* 585 */ formal_object_declaration: error { $$ = NULL; } ;
+/* 586 */ mode: %empty { $$ = NULL; } ;
+/* 587 */ mode: TK_IN ;
+/* 588 */ mode: TK_OUT ;
+/* 589 */ mode: TK_IN TK_OUT ;
+/* 590 */ mode: access_keyword ;
+/* 591 */ subprogram_body_start: %empty { $$ = NULL; } ;
+/* 592 */ subprogram_statements_start: %empty { $$ = NULL; } ;
+/* 593 */ subprogram_body: subprogram_body_heading load_point subprogram_body_start declarative_part TK_BEGIN subprogram_statements_start sequence_of_statements exception_part TK_END end_designator ';' ;
+/* 594 */ procedure_call_statement: name ';' ;
+/* 595 */ internal_package_declaration: TK_INTERNAL package_specification ';' ;
+/* 596 */ package_declaration: package_specification ';' ;
+/* 597 */ package_declaration: generic_instantiation ';' ;
+/* 598 */ package_spec_start: %empty { $$ = NULL; } ;
+/* 599 */ package_specification: TK_PACKAGE package_name_is load_point package_spec_start basic_declarative_part private_part TK_END end_name ;
+/* 600 */ package_name_is: unit_name TK_IS ;
+/* 601 */ private_part: %empty { $$ = NULL; } ;
+/* 602 */ private_part_start: %empty { $$ = NULL; } ;
+/* 603 */ private_part: TK_PRIVATE private_part_start basic_declarative_part ;
+/* 604 */ end_name: %empty { $$ = NULL; } ;
+/* 605 */ end_name: unit_name ;
+/* 606 */ package_body_start: %empty { $$ = NULL; } ;
+/* 607 */ package_body_spec_link: %empty { $$ = NULL; } ;
+/* 608 */ package_body: TK_PACKAGE TK_BODY unit_name TK_IS package_body_start load_point package_body_spec_link declarative_part package_body_statements TK_END end_name ';' ;
+/* 609 */ package_body_statements: %empty { $$ = NULL; } ;
+/* 610 */ package_statements_start: %empty { $$ = NULL; } ;
+/* 611 */ package_body_statements: TK_BEGIN package_statements_start sequence_of_statements exception_part ;
+
+/* Private types, use clauses and renamings. */
+/* 612 */ private_type_definition: tagged_option limited_option TK_PRIVATE ;
+/* 613 */ limited_option: %empty { $$ = NULL; } ;
+/* 614 */ limited_option: TK_LIMITED ;
+/* 615 */ use_clause: TK_USE use_package_list ';' ;
+/* 616 */ use_clause: TK_USE TK_TYPE use_type_list ';' ;
+/* 617 */ formal_use_clause: TK_USE formal_use_package_list ';' ;
+/* 618 */ formal_use_clause: TK_USE TK_TYPE formal_use_type_list ';' ;
+/* 619 */ use_package_list: name ;
+/* 620 */ use_package_list: use_package_list ',' name ;
+/* 621 */ formal_use_package_list: name ;
+/* 622 */ formal_use_package_list: formal_use_package_list ',' name ;
+/* 623 */ use_type_list: name ;
+/* 624 */ use_type_list: use_type_list ',' name ;
+/* 625 */ formal_use_type_list: name ;
+/* 626 */ formal_use_type_list: formal_use_type_list ',' name ;
+/* 627 */ renaming_declaration: defining_identifier_list ':' object_qualifier subtype_indication TK_RENAMES name ';' ;
+/* 628 */ renaming_declaration: defining_identifier_list ':' TK_EXCEPTION TK_RENAMES name ';' ;
+/* 629 */ renaming_declaration: unit_renaming_declaration ;
+/* 630 */ package_renaming_start: %empty { $$ = NULL; } ;
+/* 631 */ unit_renaming_declaration: TK_PACKAGE unit_name TK_RENAMES package_renaming_start load_point name ';' ;
+/* 632 */ unit_renaming_declaration: subprogram_specification TK_RENAMES load_point renaming_target ';' ;
+/* 633 */ unit_renaming_declaration: generic_formal_part TK_PACKAGE unit_name TK_RENAMES name ';' ;
+/* 634 */ unit_renaming_declaration: generic_formal_part subprogram_specification TK_RENAMES load_point name ';' ;
+/* 635 */ renaming_target: character_literal ;
+/* 636 */ renaming_target: name ;
+
+/* Tasks, protected units, entries and tasking statements. */
+/* 637 */ task_declaration: TK_TASK defining_identifier ';' ;
+/* 638 */ single_task_start: %empty { $$ = NULL; } ;
+/* 639 */ task_declaration: TK_TASK defining_identifier single_task_start TK_IS task_item_list task_clause_list task_private_part TK_END end_designator ';' ;
+/* 640 */ task_type_start: %empty { $$ = NULL; } ;
+/* 641 */ task_declaration: TK_TASK TK_TYPE defining_identifier task_type_start discriminant_part task_definition ';' ;
+/* 642 */ task_definition: %empty { $$ = NULL; } ;
+/* 643 */ task_definition: TK_IS task_item_list task_clause_list task_private_part TK_END end_designator ;
+/* 644 */ task_private_part: %empty { $$ = NULL; } ;
+/* 645 */ task_private_part: TK_PRIVATE task_item_list task_clause_list ;
+/* 646 */ task_body_start: %empty { $$ = NULL; } ;
+/* 647 */ task_statements_start: %empty { $$ = NULL; } ;
+/* 648 */ task_body: TK_TASK TK_BODY direct_name TK_IS task_body_start declarative_part TK_BEGIN task_statements_start sequence_of_statements exception_part TK_END end_designator ';' ;
+/* 649 */ protected_object_start: %empty { $$ = NULL; } ;
+/* 650 */ protected_declaration: TK_PROTECTED identifier protected_object_start TK_IS protected_operation_declaration_list protected_private_part TK_END end_designator ';' ;
+/* 651 */ protected_type_start: %empty { $$ = NULL; } ;
+/* 652 */ protected_declaration: TK_PROTECTED TK_TYPE direct_name protected_type_start discriminant_part TK_IS protected_operation_declaration_list protected_private_part TK_END end_designator ';' ;
+/* 653 */ protected_private_part: %empty { $$ = NULL; } ;
+/* 654 */ protected_private_part: TK_PRIVATE protected_element_declaration_list ;
+/* 655 */ protected_operation_declaration_list: %empty { $$ = NULL; } ;
+/* 656 */ protected_operation_declaration_list: protected_operation_declaration_list protected_operation_declaration ;
+/* 657 */ protected_operation_declaration: entry_declaration ;
+/* 658 */ protected_operation_declaration: subprogram_specification ';' ;
+/* 659 */ protected_operation_declaration: representation_clause ;
+/* 660 */ protected_operation_declaration: pragma ;
+/* 661 */ protected_element_declaration_list: %empty { $$ = NULL; } ;
+/* 662 */ protected_element_declaration_list: protected_element_declaration_list protected_element_declaration ;
+/* 663 */ protected_element_declaration: protected_operation_declaration ;
+/* 664 */ protected_element_declaration: component_declaration ;
+/* 665 */ protected_body_start: %empty { $$ = NULL; } ;
+/* 666 */ protected_body: TK_PROTECTED TK_BODY direct_name TK_IS protected_body_start protected_operation_item_list TK_END end_designator ';' ;
+/* 667 */ protected_operation_item_list: pragma_list ;
+/* 668 */ protected_operation_item_list: protected_operation_item_list protected_operation_item pragma_list ;
+/* 669 */ protected_operation_item: entry_body ;
+/* 670 */ protected_operation_item: subprogram_body ;
+/* 671 */ protected_operation_item: subprogram_specification ';' ;
+/* 672 */ task_item_list: pragma_list ;
+/* 673 */ task_item_list: task_item_list entry_declaration pragma_list ;
+/* 674 */ entry_start: TK_ENTRY identifier ;
+/* 675 */ entry_declaration: entry_start parameter_profile ';' ;
+/* 676 */ entry_declaration: entry_start '(' discrete_subtype_definition ')' parameter_profile ';' ;
+/* 677 */ entry_body_start: %empty { $$ = NULL; } ;
+/* 678 */ entry_body: entry_start parameter_profile TK_WHEN barrier_condition entry_body_start entry_body_part ';' ;
+/* 679 */ entry_family_body_start: %empty { $$ = NULL; } ;
+/* 680 */ entry_body: entry_start '(' TK_FOR identifier TK_IN discrete_subtype_definition ')' parameter_profile entry_family_body_start TK_WHEN barrier_condition entry_body_part ';' ;
+/* 681 */ entry_body_part: %empty { $$ = NULL; } ;
+/* 682 */ entry_statements_start: %empty { $$ = NULL; } ;
+/* 683 */ entry_body_part: TK_IS declarative_part TK_BEGIN entry_statements_start sequence_of_statements exception_part TK_END end_designator ;
+/* 684 */ task_clause_list: %empty { $$ = NULL; } ;
+/* 685 */ task_clause_list: task_clause_list representation_clause pragma_list ;
+/* 686 */ entry_call_statement: procedure_call_statement ;
+/* 687 */ accept_statement: accept_heading ';' ;
+/* 688 */ accept_body_start: %empty { $$ = NULL; } ;
+/* 689 */ accept_statement: accept_heading TK_DO accept_body_start sequence_of_statements exception_part TK_END end_designator ';' ;
+/* 690 */ accept_heading: TK_ACCEPT accept_entry_name parameter_profile ;
+/* 691 */ accept_entry_name: direct_name ;
+/* 692 */ accept_entry_name: accept_entry_name '(' expression ')' ;
+/* 693 */ delay_statement: TK_DELAY expression ';' ;
+/* 694 */ delay_statement: TK_DELAY TK_UNTIL expression ';' ;
+/* 695 */ select_statement: selective_accept ;
+/* 696 */ select_statement: asynchronous_select ;
+/* 697 */ select_statement: timed_entry_call ;
+/* 698 */ select_statement: conditional_entry_call ;
+/* 699 */ selective_accept: TK_SELECT guarded_alternative or_alternative_list else_part TK_END TK_SELECT ';' ;
+/* 700 */ guarded_alternative: select_alternative ;
+/* 701 */ guarded_alternative: TK_WHEN condition TK_ARROW select_alternative ;
+/* 702 */ or_alternative_list: %empty { $$ = NULL; } ;
+/* 703 */ or_alternative_list: or_alternative_list TK_OR guarded_alternative ;
+/* 704 */ select_alternative: accept_statement optional_statements ;
+/* 705 */ select_alternative: delay_statement optional_statements ;
+/* 706 */ select_alternative: TK_TERMINATE ';' ;
+/* 707 */ triggering_alternative: delay_statement optional_statements ;
+/* 708 */ triggering_alternative: entry_call_statement optional_statements ;
+/* 709 */ asynchronous_select: TK_SELECT triggering_alternative TK_THEN TK_ABORT sequence_of_statements TK_END TK_SELECT ';' ;
+/* 710 */ timed_entry_call: TK_SELECT entry_call_statement optional_statements TK_OR delay_statement optional_statements TK_END TK_SELECT ';' ;
+/* 711 */ conditional_entry_call: TK_SELECT entry_call_statement optional_statements TK_ELSE sequence_of_statements TK_END TK_SELECT ';' ;
+/* 712 */ optional_statements: %empty { $$ = NULL; } ;
+/* 713 */ optional_statements: sequence_of_statements ;
+/* 714 */ abort_statement: TK_ABORT name abort_name_list ';' ;
+/* 715 */ abort_name_list: %empty { $$ = NULL; } ;
+/* 716 */ abort_name_list: abort_name_list ',' name ;
+
+/* Compilation units, context clauses and subunits. */
+/* 717 */ compilation: %empty { $$ = NULL; } ;
+/* 718 */ compilation_unit_start: %empty { $$ = NULL; } ;
+/* 719 */ compilation_unit_end: %empty { $$ = NULL; } ;
+/* 720 */ compilation: compilation compilation_unit_start compilation_unit compilation_unit_end ;
+/* 721 */ compilation: pragma pragma_list ;
+/* 722 */ compilation_unit: context_clause private_option library_item pragma_list ;
+/* 723 */ compilation_unit: private_option library_item pragma_list ;
+/* 724 */ private_option: %empty { $$ = NULL; } ;
+/* 725 */ private_option: TK_PRIVATE ;
+/* 726 */ context_clause: with_clause context_item_list ;
+/* 727 */ context_clause: context_clause with_clause context_item_list ;
+/* 728 */ with_clause: TK_WITH with_name_list ';' load_point ;
+/* 729 */ context_item_list: %empty { $$ = NULL; } ;
+/* 730 */ context_item_list: context_item_list pragma ;
+/* 731 */ context_item_list: context_item_list use_clause ;
+/* 732 */ library_item: internal_package_declaration ;
+/* 733 */ library_item: package_declaration ;
+/* 734 */ library_item: package_body ;
+/* 735 */ library_item: subprogram_declaration ;
+/* 736 */ library_item: subprogram_body ;
+/* 737 */ library_item: subunit ;
+/* 738 */ library_item: generic_declaration ;
+/* 739 */ library_item: unit_renaming_declaration ;
+/* 740 */ subunit_parent_load: %empty { $$ = NULL; } ;
+/* 741 */ subunit_parent_scope: %empty { $$ = NULL; } ;
+/* 742 */ subunit: TK_SEPARATE '(' unit_name subunit_parent_load ')' load_point subunit_parent_scope proper_body ;
+/* 743 */ proper_body: subprogram_body ;
+/* 744 */ proper_body: package_body ;
+/* 745 */ proper_body: task_body ;
+/* 746 */ proper_body: protected_body ;
+/* 747 */ body_stub: TK_TASK TK_BODY direct_name TK_IS TK_SEPARATE ';' ;
+/* 748 */ body_stub: TK_PACKAGE TK_BODY unit_name TK_IS TK_SEPARATE ';' ;
+/* 749 */ body_stub: TK_PROTECTED TK_BODY direct_name TK_IS TK_SEPARATE ';' ;
+/* 750 */ body_stub: subprogram_body_heading load_point TK_SEPARATE ';' ;
+
+/* Exceptions. */
+/* 751 */ exception_declaration: defining_identifier_list ':' TK_EXCEPTION ';' ;
+/* 752 */ handlers_start: %empty { $$ = NULL; } ;
+/* 753 */ exception_handler_list: TK_EXCEPTION handlers_start exception_handler ;
+/* 754 */ exception_handler_list: exception_handler_list exception_handler ;
+/* 755 */ exception_handler: TK_WHEN exception_choice TK_ARROW sequence_of_statements ;
+/* 756 */ choice_parameter_start: %empty { $$ = NULL; } ;
+/* 757 */ exception_handler: TK_WHEN identifier ':' exception_choice TK_ARROW choice_parameter_start sequence_of_statements ;
+/* 758 */ exception_choice: TK_OTHERS ;
+/* 759 */ exception_choice: exception_name_list ;
+/* 760 */ exception_name_list: exception_name ;
+/* 761 */ exception_name_list: exception_name_list '|' exception_name ;
+/* 762 */ exception_name: name ;
+/* 763 */ raise_statement: TK_RAISE optional_name ';' ;
+/* 764 */ requeue_statement: TK_REQUEUE name ';' ;
+/* 765 */ requeue_statement: TK_REQUEUE name TK_WITH TK_ABORT ';' ;
+
+/* Generic units and instantiations. */
+/* 766 */ generic_declaration: generic_formal_part subprogram_specification ';' load_point ;
+/* 767 */ generic_package_start: %empty { $$ = NULL; } ;
+/* 768 */ generic_declaration: generic_formal_part TK_PACKAGE package_name_is load_point generic_package_start basic_declarative_part private_part TK_END end_name ';' ;
+/* 769 */ generic_formal_part: TK_GENERIC pragma_list ;
+/* 770 */ generic_formal_part: generic_formal_part generic_formal_parameter_declaration pragma_list ;
+/* 771 */ generic_formal_parameter_declaration: formal_object_declaration ';' ;
+/* 772 */ formal_type_start: %empty { $$ = NULL; } ;
+/* 773 */ generic_formal_parameter_declaration: TK_TYPE direct_name formal_type_start formal_discriminant_part TK_IS formal_type_definition ';' ;
+/* 774 */ formal_subprogram_start: %empty { $$ = NULL; } ;
+/* 775 */ generic_formal_parameter_declaration: TK_WITH formal_subprogram_start subprogram_specification subprogram_default ';' load_point ;
+/* 776 */ generic_formal_parameter_declaration: TK_WITH TK_PACKAGE direct_name TK_IS TK_NEW expanded_name formal_package_actual_part ';' ;
+/* 777 */ generic_formal_parameter_declaration: formal_use_clause ;
+/* 778 */ formal_package_actual_part: %empty { $$ = NULL; } ;
+/* 779 */ formal_package_actual_part: '(' TK_BOX ')' ;
+/* 780 */ formal_package_actual_part: '(' generic_association_list ')' ;
+/* 781 */ formal_discriminant_part: %empty { $$ = NULL; } ;
+/* 782 */ formal_discriminant_part: known_discriminant_part ;
+/* 783 */ formal_discriminant_part: '(' TK_BOX ')' ;
+/* 784 */ subprogram_default: %empty { $$ = NULL; } ;
+/* 785 */ subprogram_default: TK_IS load_point name ;
+/* 786 */ subprogram_default: TK_IS load_point TK_BOX ;
+/* 787 */ subprogram_default: TK_IS load_point character_literal ;
+/* 788 */ formal_type_definition: '(' TK_BOX ')' ;
+/* 789 */ formal_type_definition: TK_RANGE TK_BOX ;
+/* 790 */ formal_type_definition: TK_MOD TK_BOX ;
+/* 791 */ formal_type_definition: TK_DELTA TK_BOX ;
+/* 792 */ formal_type_definition: TK_DELTA TK_BOX TK_DIGITS TK_BOX ;
+/* 793 */ formal_type_definition: TK_DIGITS TK_BOX ;
+/* 794 */ formal_type_definition: formal_array_type_definition ;
+/* 795 */ formal_type_definition: formal_access_type_definition ;
+/* 796 */ formal_type_definition: formal_private_type_definition ;
+/* 797 */ formal_type_definition: formal_derived_type_definition ;
+/* 798 */ formal_private_type_definition: tagged_option limited_option TK_PRIVATE ;
+/* 799 */ formal_access_type_definition: access_keyword subtype_indication ;
+/* 800 */ formal_access_type_definition: access_keyword TK_CONSTANT subtype_indication ;
+/* 801 */ formal_access_type_definition: access_keyword TK_ALL subtype_indication ;
+/* 802 */ formal_access_type_definition: access_keyword protected_option TK_PROCEDURE parameter_profile ;
+/* 803 */ formal_access_type_definition: access_keyword protected_option TK_FUNCTION parameter_profile TK_RETURN subtype_mark ;
+/* 804 */ formal_array_type_definition: formal_unconstrained_array_definition ;
+/* 805 */ formal_array_type_definition: formal_constrained_array_definition ;
+/* 806 */ formal_unconstrained_array_definition: TK_ARRAY '(' index_subtype_definition_list ')' TK_OF component_definition ;
+/* 807 */ formal_constrained_array_definition: TK_ARRAY '(' discrete_subtype_definition_list ')' TK_OF component_definition ;
+/* 808 */ formal_derived_type_definition: TK_NEW subtype_mark constraint ;
+/* 809 */ formal_derived_type_definition: TK_NEW subtype_mark constraint TK_WITH TK_PRIVATE ;
+/* 810 */ formal_derived_type_definition: TK_ABSTRACT TK_NEW subtype_mark constraint TK_WITH TK_PRIVATE ;
+/* 811 */ generic_actual_part: %empty { $$ = NULL; } ;
+/* 812 */ generic_actual_part: '(' generic_association_list ')' ;
+/* 813 */ generic_instantiation: TK_PACKAGE package_name_is load_point TK_NEW expanded_name generic_actual_part ;
+
+/* Representation clauses and identifier words. */
+/* 814 */ representation_clause: representation_clause_kind ;
+/* 815 */ representation_clause_kind: attribute_definition_clause ;
+/* 816 */ representation_clause_kind: record_representation_clause ;
+/* 817 */ representation_clause_kind: address_clause ;
+/* 818 */ attribute_definition_clause: TK_FOR subtype_mark TK_USE expression ';' ;
+/* 819 */ record_representation_clause: TK_FOR subtype_mark TK_USE TK_RECORD mod_clause component_clause_list TK_END TK_RECORD ';' ;
+/* 820 */ mod_clause: %empty { $$ = NULL; } ;
+/* 821 */ mod_clause: TK_AT TK_MOD expression ';' ;
+/* 822 */ component_clause_list: %empty { $$ = NULL; } ;
+/* 823 */ component_clause_list: component_clause_list component_clause ;
+/* 824 */ component_clause: subtype_mark TK_AT expression TK_RANGE range ';' ;
+/* 825 */ address_clause: TK_FOR subtype_mark TK_USE TK_AT expression ';' ;
+/* 826 */ code_statement: qualified_expression ';' ;
+/* 827 */ identifier_word: TK_IDENTIFIER ;
+/* 828 */ identifier_word: TK_ABSTRACT ;
+/* 829 */ identifier_word: TK_ALIASED ;
+/* 830 */ identifier_word: TK_PROTECTED ;
+/* 831 */ identifier_word: TK_REQUEUE ;
+/* 832 */ identifier_word: TK_TAGGED ;
+/* 833 */ identifier_word: TK_UNTIL ;
+
+%%

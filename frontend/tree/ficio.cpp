@@ -1,0 +1,214 @@
+// Full names, source opening relative to a referrer, path helpers, date and
+// trace.
+#include "ficio.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <ctime>
+
+#if __has_include("noeud.h") && __has_include("tbsymb.h") && __has_include("units.h")
+#include "noeud.h"
+#include "tbsymb.h"
+#include "units.h"
+#define FICIO_HAVE_NODES 1
+#endif
+
+FILE* fe_trace_file = nullptr;
+
+// The parser's debug switch lives with the grammar; a program built without
+// the parser has none.
+extern int yydebug __attribute__((weak));
+
+int fe_parser_debug()
+{
+    return &yydebug != nullptr && yydebug != 0;
+}
+
+// Bounded copy: at most size - 1 bytes, always terminated. Returns 0 when
+// src had to be cut.
+static int copy_bounded(char* dst, const char* src, size_t size)
+{
+    if (size == 0)
+        return 0;
+    size_t n = strlen(src);
+    if (n >= size) {
+        memcpy(dst, src, size - 1);
+        dst[size - 1] = '\0';
+        return 0;
+    }
+    memcpy(dst, src, n + 1);
+    return 1;
+}
+
+#ifdef FICIO_HAVE_NODES
+char* get_full_name(NODE* entity, char* buf, int len)
+{
+    if (buf == nullptr || len <= 0)
+        return buf;
+    buf[0] = '\0';
+    // Components from the entity outwards; the chain of parents is finite
+    // but is walked with a bound all the same.
+    const char* parts[512];
+    int np = 0;
+    NODE* e = entity;
+    while (e && np < 512) {
+        if (e->nature == N_SIGNATURE)
+            e = e->V.v_signature.object;
+        if (e == nullptr || e->name == nullptr)
+            break;
+        DSC_UNIT* d = get_dsc_unit(e);
+        if (d && d->library_unit_name) {
+            parts[np++] = name(d->library_unit_name);
+            break;
+        }
+        parts[np++] = name(e->name);
+        NODE* p = e->parent;
+        if (e->nature == N_CST_ENUM && p)
+            p = p->parent;
+        e = p;
+    }
+    size_t used = 0, size = (size_t)len;
+    for (int i = np - 1; i >= 0; --i) {
+        if (i != np - 1 && !copy_bounded(buf + used, ".", size - used))
+            break;
+        if (i != np - 1)
+            used += 1;
+        if (!copy_bounded(buf + used, parts[i], size - used))
+            break;
+        used += strlen(parts[i]);
+    }
+    return buf;
+}
+#else
+char* get_full_name(NODE*, char* buf, int len)
+{
+    if (buf && len > 0)
+        buf[0] = '\0';
+    return buf;
+}
+#endif
+
+void FE_dirname(char* path)
+{
+    char* slash = strrchr(path, '/');
+    if (slash)
+        slash[1] = '\0';
+    else
+        path[0] = '\0';
+}
+
+int composename(char* dir, const char* name, size_t size)
+{
+    size_t a = strlen(dir), b = strlen(name);
+    if (a + b + 1 > size)
+        return 0;
+    memcpy(dir + a, name, b + 1);
+    return 1;
+}
+
+int is_absolute(const char* path)
+{
+    return path && path[0] == '/';
+}
+
+#ifdef FICIO_HAVE_NODES
+// The referrer's directory followed by the file name, or 0 when the joined
+// path does not fit in the buffer.
+static int join_referrer(char* buf, IDENT* referrer, const char* fname)
+{
+    if (!copy_bounded(buf, name(referrer), FE_PATH_BUF))
+        return 0;
+    FE_dirname(buf);
+    return composename(buf, fname, FE_PATH_BUF);
+}
+
+FILE* open_read_ada(IDENT* file, IDENT* referrer, IDENT** opened, const char* mode)
+{
+    if (file == nullptr)
+        return nullptr;
+    const char* fname = name(file);
+    if (referrer && fname[0] != '/') {
+        char buf[FE_PATH_BUF];
+        if (!join_referrer(buf, referrer, fname))
+            return nullptr;
+        FILE* f = fopen(buf, mode);
+        if (f && opened)
+            *opened = symbol(buf);
+        return f;
+    }
+    FILE* f = fopen(fname, mode);
+    if (f && opened)
+        *opened = file;
+    return f;
+}
+
+FILE* old_open_read_ada(IDENT* file, IDENT* referrer, IDENT** opened, const char* mode)
+{
+    if (file == nullptr)
+        return nullptr;
+    const char* fname = name(file);
+    FILE* f = fopen(fname, mode);
+    if (f) {
+        if (opened)
+            *opened = file;
+        return f;
+    }
+    if (referrer && fname[0] != '/') {
+        char buf[FE_PATH_BUF];
+        if (!join_referrer(buf, referrer, fname))
+            return nullptr;
+        f = fopen(buf, mode);
+        if (f && opened)
+            *opened = symbol(buf);
+    }
+    return f;
+}
+#endif
+
+char* get_date()
+{
+    static char text[64];
+    time_t now = time(nullptr);
+    char tmp[64];
+    if (ctime_r(&now, tmp) == nullptr) {
+        text[0] = '\0';
+        return text;
+    }
+    copy_bounded(text, tmp, sizeof text);
+    size_t n = strlen(text);
+    if (n > 0 && text[n - 1] == '\n')
+        text[n - 1] = '\0';
+    return text;
+}
+
+void opentrace()
+{
+    if (fe_trace_file)
+        return;
+    fe_trace_file = fopen("trace", "w");
+}
+
+void closetrace()
+{
+    if (fe_trace_file)
+        fclose(fe_trace_file);
+    fe_trace_file = nullptr;
+}
+
+int trace(const char* fmt, ...)
+{
+    FILE* out = fe_parser_debug() ? stdout : fe_trace_file;
+    if (out == nullptr)
+        return 0;
+    va_list ap;
+    va_start(ap, fmt);
+    int n = vfprintf(out, fmt, ap);
+    va_end(ap);
+    fflush(out);
+    return n < 0 ? 0 : n;
+}
+
+int trace(const QString& text)
+{
+    return trace("%s", text.toLocal8Bit().constData());
+}

@@ -1,0 +1,253 @@
+// XML writer of the metric-file model.
+
+#include "metrics.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void printVerbatim(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+}
+
+QString fill(QString text, const QString& arg)
+{
+    if (text.contains(QLatin1String("%1")))
+        text = text.arg(arg);
+    return text;
+}
+
+QString escaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+QString fixed2(double v)
+{
+    return QStringLiteral("%1").arg(v, 0, 'f', 2);
+}
+
+class Writer
+{
+public:
+    Writer(QTextStream& out, const MetricFile* file)
+        : out_(out), file_(file), objectProperty_(file->objectProperty != 0)
+    {
+    }
+
+    void writeFile()
+    {
+        out_ << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+        out_ << "<!-- Metrics Writer V1.0 -->\n";
+        out_ << "<FILE Name=\"" << escaped(file_->fileName) << "\" Dir=\""
+             << escaped(file_->dirName) << "\">\n";
+        writeItemList(file_->items, QString(""));
+        out_ << "<METRICS>\n";
+        writeHalstead(file_->metrics);
+        writeGroup(file_->metrics, METRIC_GROUP_LINES);
+        out_ << "</METRICS>\n";
+        if (file_->errorCount != 0) {
+            out_ << "<OUTPUT Error=\"1\">\n";
+            out_ << escaped(file_->errorText) << "\n";
+        } else {
+            out_ << "<OUTPUT Error=\"0\">\n";
+        }
+        out_ << "</OUTPUT>\n";
+        out_ << "</FILE>\n";
+    }
+
+private:
+    void writeItemList(const MetricItem* first, const QString& defaultClass)
+    {
+        if (!first)
+            return;
+        out_ << "<ITEMS>\n";
+        for (const MetricItem* item = first; item; item = item->next)
+            writeItem(item, defaultClass);
+        out_ << "</ITEMS>\n";
+    }
+
+    static bool hasItemMetrics(const MetricValue* list)
+    {
+        for (int i = 0; list && list[i].def; ++i) {
+            int group = list[i].def->group;
+            if ((group == METRIC_GROUP_ITEM || group == METRIC_GROUP_ITEM_SIZE)
+                && list[i].value != METRIC_UNSET)
+                return true;
+        }
+        return false;
+    }
+
+    void writeItem(const MetricItem* item, const QString& defaultClass)
+    {
+        const char* kindName = metricItemKindName(item->kind);
+        if (!kindName) {
+            printVerbatim(fill(QCoreApplication::translate("Error", "Unknown item type : %1\n",
+                                                           "%1 is the item type"),
+                               QString::number(item->kind)));
+            return;
+        }
+        bool showMetrics = hasItemMetrics(item->metrics);
+        if (!showMetrics && !item->child)
+            return;
+
+        out_ << "<" << kindName << " Name=\"" << escaped(item->name) << "\" Line=\"" << item->line
+             << "\" ";
+        if (item->kind == MI_METHOD || item->kind == MI_CONSTRUCTOR
+            || item->kind == MI_DESTRUCTOR) {
+            const QString& cls = item->className.isNull() ? defaultClass : item->className;
+            out_ << " Class=\"" << escaped(cls) << "\"";
+        }
+        out_ << ">\n";
+
+        if (showMetrics) {
+            out_ << "<METRICS>\n";
+            writeGroup(item->metrics, METRIC_GROUP_ITEM);
+            writeGroup(item->metrics, METRIC_GROUP_ITEM_SIZE);
+            out_ << "</METRICS>\n";
+        }
+        if (item->calls) {
+            out_ << "<CALLS>\n";
+            for (const MetricCall* call = item->calls; call; call = call->next) {
+                out_ << " <CALL Name=\"" << escaped(call->name) << "\" ";
+                if (!call->className.isNull())
+                    out_ << "class=\"" << escaped(call->className) << "\" ";
+                out_ << "/>\n";
+            }
+            out_ << "</CALLS>\n";
+        }
+        writeItemList(item->child, item->kind == MI_CLASS ? item->name : defaultClass);
+        out_ << "</" << kindName << ">\n";
+    }
+
+    void metricLine(const char* key, const QString& value)
+    {
+        out_ << "<METRIC Key=\"" << escaped(QLatin1String(key)) << "\" Value=\"" << value
+             << "\"/>\n";
+    }
+
+    void writeGroup(const MetricValue* list, int group)
+    {
+        for (int i = 0; list && list[i].def; ++i) {
+            const MetricDef* def = list[i].def;
+            if (def->group != group || list[i].value == METRIC_UNSET)
+                continue;
+            if (def->objectFlag && !objectProperty_)
+                continue;
+            metricLine(def->name, QString::number(list[i].value));
+        }
+    }
+
+    static const MetricValue* find(const MetricValue* list, const char* name)
+    {
+        for (int i = 0; list && list[i].def; ++i)
+            if (qstrcmp(list[i].def->name, name) == 0)
+                return &list[i];
+        return nullptr;
+    }
+
+    void writeHalstead(const MetricValue* list)
+    {
+        static const char* const names[4] = {"n1", "n2", "N1", "N2"};
+        long long v[4];
+        for (int i = 0; i < 4; ++i) {
+            const MetricValue* e = find(list, names[i]);
+            if (!e) {
+                printVerbatim(QCoreApplication::translate("Error",
+                                                          "Error : can't find Halstead metric ")
+                              + QLatin1String(names[i]) + QLatin1Char('\n'));
+                return;
+            }
+            // Unset counts (the scan failed) give no figures to derive.
+            if (e->value == METRIC_UNSET)
+                return;
+            v[i] = e->value;
+        }
+        const long long n1 = v[0], n2 = v[1], bigN1 = v[2], bigN2 = v[3];
+        const long long n = n1 + n2;
+        const long long bigN = bigN1 + bigN2;
+        const double volume = n > 0 ? double(bigN) * (std::log(double(n)) / std::log(2.0)) : 0.0;
+        const double difficulty = n2 != 0 ? double((n1 / 2) * (bigN2 / n2)) : 0.0;
+        const double effort = volume * difficulty;
+        const double errors = volume / 3000.0;
+        const double testingTime = effort / 18.0;
+
+        metricLine("n1_n2", QString::number(n));
+        metricLine("N1_N2", QString::number(bigN));
+        metricLine("Volume", fixed2(volume));
+        metricLine("Difficulty", fixed2(difficulty));
+        metricLine("Effort", fixed2(effort));
+        metricLine("Errors", fixed2(errors));
+        metricLine("TestingTime", fixed2(testingTime));
+    }
+
+    QTextStream& out_;
+    const MetricFile* file_;
+    bool objectProperty_;
+};
+
+void reportCannotWrite(const QString& path)
+{
+    printVerbatim(fill(QCoreApplication::translate("Error", "Cannot open the file %1 for writing\n",
+                                                   "%1 is the file name"),
+                       path));
+}
+
+} // namespace
+
+QString metricFileXml(const MetricFile* file)
+{
+    QString text;
+    if (!file)
+        return text;
+    QTextStream out(&text);
+    Writer(out, file).writeFile();
+    out.flush();
+    return text;
+}
+
+int writeMetricFileXml(const MetricFile* file, const QString& path)
+{
+    if (!file)
+        return 0;
+    // The text goes to a temporary file beside the target, which replaces the
+    // target only once all of it is on disk: a failed write leaves no partial
+    // metric file behind.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        reportCannotWrite(path);
+        return 1;
+    }
+    QTextStream stream(&out);
+    stream.setCodec("UTF-8");
+    Writer(stream, file).writeFile();
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        out.cancelWriting();
+        out.commit();
+        reportCannotWrite(path);
+        return 1;
+    }
+    if (!out.commit()) {
+        reportCannotWrite(path);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Installs Debian's Ada 95 library source packages (and GNAT when missing),
+# then lists every .ads/.adb under /usr/share/ada/adainclude that GNAT
+# accepts in Ada 95 syntax-check mode.
+#   usage: scripts/ada-corpus.sh <list-file>
+# The accepted paths are written to <list-file>, one per line; the count is
+# printed on the standard output. Nothing is copied into the project.
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ -z "$1" ]; then
+  echo "usage: $0 <list-file>" >&2
+  exit 2
+fi
+out=$1
+case "$out" in
+  /*) ;;
+  *) out="$PWD/$out" ;;
+esac
+
+root=/usr/share/ada/adainclude
+pkgs=(libxmlada-sax12-dev libflorist2022-dev libahven11-dev libtexttools11-dev libadacgi6-dev)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Packages that apt does not know are dropped with a note.
+want=()
+command -v gnatmake >/dev/null 2>&1 || want+=(gnat)
+for p in "${pkgs[@]}"; do
+  installed "$p" && continue
+  if apt-cache policy "$p" 2>/dev/null | grep -q 'Candidate: [^(]'; then
+    want+=("$p")
+  else
+    echo "note: package $p is not available here, skipped" >&2
+  fi
+done
+if [ ${#want[@]} -gt 0 ]; then
+  echo "installing: ${want[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y -qq "${want[@]}" >/dev/null || {
+    apt-get update -qq
+    apt-get install -y -qq "${want[@]}" >/dev/null
+  }
+fi
+
+if [ ! -d "$root" ]; then
+  echo "no $root: no library sources" >&2
+  : > "$out"
+  echo 0
+  exit 0
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tmp_list="$work/accepted.txt"
+: > "$tmp_list"
+
+# GNAT writes nothing in syntax-check mode, but run it from the temporary
+# directory all the same so that no stray file lands anywhere else.
+while IFS= read -r -d '' f; do
+  if (cd "$work" && gcc -c -gnats -gnat95 "$f" >/dev/null 2>&1); then
+    printf '%s\n' "$f" >> "$tmp_list"
+  fi
+done < <(find "$root" -type f \( -name '*.ads' -o -name '*.adb' \) -print0 | sort -z)
+
+cp "$tmp_list" "$out"
+wc -l < "$out" | tr -d ' '

@@ -1,0 +1,297 @@
+#include "i18n_bibli_msg.h"
+
+#include "i18nerrgest.h"
+
+#include <QCoreApplication>
+#include <QByteArray>
+
+namespace {
+
+struct Entry {
+    const char* key;
+    const char* context;  // null: plain entry, stored untranslated
+    const char* text;
+};
+
+#define INT_ "Internal Errors (bibli)"
+#define FAT_ "Fatal Errors (bibli)"
+#define ERR_ "Errors (bibli)"
+#define WAR_ "Warnings (bibli)"
+#define INF_ "Informations (bibli)"
+
+const Entry kEntries[] = {
+    // Internal errors
+    {"ANAEXPERR", INT_, "%1Error while analysing the expression %2"},
+    {"DEBORCASE", INT_, "%1CASE overflow in the module %2"},
+    {"DEBORUBAN", INT_, "%1Buffer overflow %2"},
+    {"ERRINTERN", INT_, "%1Program shutdown: internal error, contact your software representative %2"},
+    {"ERRINTFCT", INT_, "%1Internal error in the function %2"},
+    {"ERRNONINI", INT_, "%1Error handling not initialised %2"},
+    {"EXTNUMIMP", INT_, "%1Cannot extract a number from %2"},
+    {"INCLISTDX", INT_, "%1Inconsistent TDX list %2"},
+    {"INCTDXRIX", INT_, "%1Inconsistency between the TDX and RIX files %2"},
+    {"LEXNOTINI", INT_, "%1Lexical analyser not initialised %2"},
+    {"MESTROLON", INT_, "%1Message too long %2"},
+    {"NOMESSDEF", INT_, "Undefined message for code number %1"},
+    {"PTEXCLABS", INT_, "%1Missing exclamation mark %2"},
+    {"RUBNOTINI", INT_, "%1Section not initialised %2"},
+    {"TRFSTRINT", INT_, "%1Cannot convert string %2 into an integer value"},
+    {"TYPREGINC", INT_, "%1Unknown register type %2"},
+
+    // Fatal errors
+    {"AUCUNMETA", FAT_, "%1No meta-information found %2"},
+    {"CIBLINCON", FAT_, "%1Unknown target %2"},
+    {"CMDERREUR", FAT_, "%1Bad command: %2"},
+    {"CMDFATALE", FAT_, "%1Wrong command line %2"},
+    {"ERRFATALE", FAT_, "%1Fatal error %2"},
+    {"ERRPROCES", nullptr, "%1%2"},
+    {"EXE_ABORT", FAT_, "%1Execution aborted %2"},
+    {"FICRIXVID", FAT_, "%1The RIX file %2 is empty"},
+    {"FILNOTANA", WAR_, "%1The file %2 has not been analysed"},
+    {"IMPECRFIC", FAT_, "%1Full disk space %2"},
+    {"IMPFERFIC", FAT_, "%1Cannot close the file %2"},
+    {"IMPOUVFIC", FAT_, "%1Cannot open the file %2"},
+    {"IMPRESFIC", FAT_, "%1Cannot rewind the file %2"},
+    {"LANGINCON", FAT_, "%1Unknown language %2"},
+    {"LETYINCON", FAT_, "%1Unknown type of the left operand %2"},
+    {"NONIMPLEM", FAT_, "%1Not implemented: %2"},
+    {"QUALABSEN", FAT_, "%1Missing qualifier %2"},
+    {"RATYINCON", FAT_, "%1Unknown range type %2"},
+    {"RIXCOMPAR", FAT_, "%1RIX files cannot be compared %2"},
+    {"VATYINCON", FAT_, "%1Unknown value type %2"},
+    {"SIGNEINCO", FAT_, "%1Unknown sign %2"},
+    {"STXERRRIX", FAT_, "%1Syntax error in the RIX file %2"},
+    {"STXERRTDX", FAT_, "%1Syntax error in the TDX file %2"},
+    {"SUFFROOBL", FAT_, "%1A suffix is required %2"},
+    {"TDXINCOHE", FAT_, "%1Inconsistent TDX file %2"},
+
+    // Errors
+    {"ASMTABERR", ERR_, "%1Error in the assembler table %2"},
+    {"AUTOSTRUC", ERR_, "%1Self-referencing structure %2"},
+    {"BADAGGREGATE", ERR_, "%1Bad aggregate %2"},
+    {"BASEINCON", ERR_, "%1Unknown base %2"},
+    {"BEGINABSE", ERR_, "%1BEGIN missing %2"},
+    {"BEGOCCURE", ERR_, "%1BEGIN found more than once %2"},
+    {"BORINFINC", ERR_, "%1Inconsistent lower bound %2"},
+    {"BORSUPINC", ERR_, "%1Inconsistent upper bound %2"},
+    {"CHAMPINCO", ERR_, "%1Unknown field %2"},
+    {"CHARINVAL", ERR_, "%1Invalid character %2"},
+    {"CONNEXABS", ERR_, "%1Missing connection %2"},
+    {"CONSTINCO", ERR_, "%1Unknown constant %2"},
+    {"DECLARABS", ERR_, "%1Missing declaration %2"},
+    {"DEFMULTIP", ERR_, "%1Multiple definition of %2"},
+    {"DELMINMAX", ERR_, "%1Delta, minimum and maximum are inconsistent %2"},
+    {"DIVBYZERO", ERR_, "%1Division by zero %2"},
+    {"DUPENVNAM", ERR_, "%1Duplicate environment name %2"},
+    {"DUPLCONST", ERR_, "%1Duplicate constant %2"},
+    {"DUPNOMCHP", ERR_, "%1Duplicate field name %2"},
+    {"DUPSTRNAM", ERR_, "%1Duplicate structure name %2"},
+    {"EGALABSEN", ERR_, "%1Missing '=' %2"},
+    {"ELEMLISTE", ERR_, "%1Uncompleted value list%2"},
+    {"ENDOCCURE", ERR_, "%1END found more than once %2"},
+    {"ENTETEERR", ERR_, "%1Error in the header %2"},
+    {"ENUTYPABS", ERR_, "%1Missing enumeration type %2"},
+    {"ENVDANSOP", ERR_, "%1Environment not allowed in an option %2"},
+    {"ENVPARERR", ERR_, "%1Error in the environment parameters %2"},
+    {"ENVPARAME", ERR_, "%1Environment given as a parameter %2"},
+    {"ENV_INCON", ERR_, "%1Unknown environment %2"},
+    {"ERRLEXCAL", ERR_, "%1Lexical error: %2"},
+    {"ERRPARENT", ERR_, "%1Lexical error %2"},
+    {"ERRTYP186", ERR_, "%1Type error (80186) %2"},
+    {"FMTINCOMP", ERR_, "%1Incompatible format %2"},
+    {"FORWCONST", ERR_, "%1Forward reference to the constant %2"},
+    {"FOR_CONST", ERR_, "%1A FOR loop cannot assign the constant %2"},
+    {"INCREMENT", ERR_, "%1Invalid increment %2"},
+    {"INITABSEN", ERR_, "%1Missing initial value %2"},
+    {"INITAGREG", ERR_, "%1Invalid aggregate initialisation %2"},
+    {"INITINASM", ERR_, "%1Initialisation not allowed in assembler %2"},
+    {"INTSUPEUN", ERR_, "%1The interval must be greater than one %2"},
+    {"INTEGALUN", ERR_, "%1The interval must not be equal to one %2"},
+    {"INVMOTCLE", ERR_, "%1Invalid keyword %2"},
+    {"LINETOLON", ERR_, "%1Line too long %2"},
+    {"LISTEINIT", ERR_, "%1Invalid initialisation list %2"},
+    {"LISTEVAIN", ERR_, "%1Invalid value list %2"},
+    {"MOTCLEABS", ERR_, "%1Missing keyword %2"},
+    {"MOTCLEREP", ERR_, "%1Repeated keyword %2"},
+    {"NBINITDYN", ERR_, "%1Wrong number of dynamic initialisations %2"},
+    {"NBPARADIF", ERR_, "%1Different number of parameters %2"},
+    {"NBVAINOVE", ERR_, "%1Number of initial values does not match %2"},
+    {"NBVALLIST", ERR_, "Wrong number of values in the list %1"},
+    {"NOMBASABS", ERR_, "%1Missing base name %2"},
+    {"NOMPARINC", ERR_, "%1Unknown parameter name %2"},
+    {"NOMVARINC", ERR_, "%1Unknown variable name %2"},
+    {"NOTSUPPORTED", ERR_, "%1Command %2 isn't supported yet"},
+    {"NOTADASUPPOR", ERR_, "%1Ada construct not supported: %2"},
+    {"OPSGBDIMP", ERR_, "%1Operation not allowed on a database segment %2"},
+    {"OVERFLOW", ERR_, "%1Overflow %2"},
+    {"PARAMENVI", ERR_, "%1Environment parameter error %2"},
+    {"ARRINDENV", ERR_, "%1Array index not allowed in an environment %2"},
+    {"POINTINIT", ERR_, "%1Invalid pointer initialisation %2"},
+    {"PLUSBOUND", ERR_, "%1Too many bounds %2"},
+    {"PROGXVIDE", ERR_, "%1Empty program %2"},
+    {"PROG_VIDE", ERR_, "%1The program is empty %2"},
+    {"REGINC186", ERR_, "%1Unknown 80186 register %2"},
+    {"SEGSTXERR", ERR_, "%1Syntax error in the segment %2"},
+    {"SGTPARINC", ERR_, "%1Unknown segment parameter %2"},
+    {"STIMDOMAT", ERR_, "%1Stimulus out of its domain %2"},
+    {"STRRECURS", ERR_, "%1Recursive structure %2"},
+    {"STXERRMOD", ERR_, "%1Syntax error in the module %2"},
+    {"STXERRTYP", ERR_, "%1Syntax error in the type %2"},
+    {"STXVALEXP", ERR_, "%1Syntax error in the expected value %2"},
+    {"STX_ERRRA", ERR_, "%1Syntax error in the range %2"},
+    {"IGNEXPRES", ERR_, "%1Expression ignored %2"},
+    {"SYNTAXERO", ERR_, "%1Syntax error %2"},
+    {"TABLEINCO", ERR_, "%1Unknown table %2"},
+    {"TAILLEDIV", ERR_, "%1The integer size %2 is not a multiple of 8"},
+    {"TAILLEERR", ERR_, "%1Bad format of integer size: %2"},
+    {"TOATTENDU", ERR_, "%1TO expected %2"},
+    {"TROPSINON", ERR_, "%1Too many ELSE parts %2"},
+    {"TYPEBORNE", ERR_, "%1Wrong bound type %2"},
+    {"TYPEIFROM", ERR_, "%1Wrong type in FROM %2"},
+    {"TYPEINCON", ERR_, "%1Unknown type %2"},
+    {"TYPESMISM", ERR_, "%1Type mismatch %2"},
+    {"TYPBOUCLE", ERR_, "%1Wrong loop type %2"},
+    {"UTILISERR", ERR_, "%1Wrong use of %2"},
+    {"UTIPARAME", ERR_, "%1Wrong use of the parameter %2"},
+    {"VALABSIMP", ERR_, "%1A value is required %2"},
+    {"VALBOUCER", ERR_, "%1Wrong loop value %2"},
+    {"VALHASARD", ERR_, "%1Invalid random value %2"},
+    {"VALUEINCO", ERR_, "%1Unknown value %2"},
+    {"VAMAXABSE", ERR_, "%1Missing maximum value %2"},
+    {"VAMIMAABS", ERR_, "%1Missing minimum and maximum values %2"},
+    {"VAMINABSE", ERR_, "%1Missing minimum value %2"},
+    {"VA_MINMAX", ERR_, "%1The minimum value is greater than the maximum value %2"},
+    {"MINMAXDEL", ERR_, "%1Minimum, maximum and delta are inconsistent %2"},
+    {"FICINCINC", ERR_, "%1The file %2 cannot be found"},
+    {"VAINNOASM", ERR_, "%1Initial value not allowed in assembler %2"},
+    {"VAINIT_IN", ERR_, "%1Invalid initial value %2"},
+    {"VARLIEINC", ERR_, "%1Unknown linked variable %2"},
+    {"VARLIENNB", ERR_, "%1Wrong number of linked variables %2"},
+    {"VARNAMMSG", ERR_, "%1Variable name missing in the message %2"},
+
+    // Warnings
+    {"BITIGNORE", WAR_, "%1Bit field ignored %2"},
+    {"BLSTRVIDE", WAR_, "%1Empty structure block %2"},
+    {"BLENVVIDE", WAR_, "%1Empty environment block %2"},
+    {"BLOC_ABST", WAR_, "%1Missing block %2"},
+    {"CHAMUNION", WAR_, "%1Field in a union %2"},
+    {"CONNEXIMP", WAR_, "%1Connection not possible %2"},
+    {"CONSTINIT", WAR_, "%1Constant without initial value %2"},
+    {"CONVERTYP", WAR_, "%1Type conversion %2"},
+    {"CSTTOLONG", WAR_, "%1Constant too long %2"},
+    {"DBL_EXCEP", WAR_, "%1Exception given twice %2"},
+    {"ELMT_VIDE", WAR_, "%1Empty element %2"},
+    {"ERRPROCEW", nullptr, "%1%2"},
+    {"ERRROOOPT", WAR_, "%1Wrong ROOT option %2"},
+    {"ERTAILTAB", WAR_, "%1Wrong array size %2"},
+    {"FAMI_INEX", WAR_, "%1Unknown family %2"},
+    {"FICDEJAPR", WAR_, "%1The file %2 is already present"},
+    {"FORMENTET", WAR_, "%1Wrong header format %2"},
+    {"FORMREDEF", WAR_, "%1Format redefined %2"},
+    {"IDENTINCO", WAR_, "%1Unknown identifier %2"},
+    {"INCLINCON", WAR_, "%1Unknown included file %2"},
+    {"INCLIGRIX", WAR_, "%1Inconsistent line in the RIX file %2"},
+    {"INCLIGTDX", WAR_, "%1Inconsistent line in the TDX file %2"},
+    {"INCLTYPER", WAR_, "%1%2 is not a directory "},
+    {"INCSEGDBL", WAR_, "%1Segment included twice %2"},
+    {"INCL_INVA", WAR_, "%1Invalid include %2"},
+    {"INC_NVIDE", WAR_, "%1Included file is not empty %2"},
+    {"INDBOUINC", WAR_, "%1Inconsistent loop index %2"},
+    {"INDTABDIF", WAR_, "%1Different array indexes %2"},
+    {"INVAOMISE", WAR_, "%1Initial value omitted %2"},
+    {"LANSWITCH", WAR_, "%1Language switched to %2"},
+    {"LANGANDEF", WAR_, "%1Undefined language %2"},
+    {"LANGATINC", WAR_, "%1Unknown language: %2"},
+    {"LIGCSTINC", WAR_, "%1Inconsistent constant line %2"},
+    {"LIGNTRAIT", WAR_, "%1Line not processed %2"},
+    {"LISPARINC", WAR_, "%1Inconsistent parameter list %2"},
+    {"LISTEINVA", WAR_, "%1Invalid list %2"},
+    {"MAL_PLACE", WAR_, "%1Misplaced %2"},
+    {"MINMAXVAL", WAR_, "%1Value out of its minimum and maximum %2"},
+    {"MISMNUVER", WAR_, "%1Version number mismatch %2"},
+    {"MOTCLEANA", WAR_, "%1Keyword not analysed %2"},
+    {"MOTCLEOBS", WAR_, "%1Obsolete keyword %2"},
+    {"MOTDOUBLE", WAR_, "%1Keyword given twice %2"},
+    {"MUETSERVI", WAR_, "%1Stub already in use %2"},
+    {"MUETUNDEF", WAR_, "%1Undefined stub %2"},
+    {"NBAPPMUET", WAR_, "%1Wrong number of stub calls %2"},
+    {"NBVALMUET", WAR_, "%1Wrong number of stub values %2"},
+    {"NOLOGIDEF", WAR_, "%1%2 logical name not defined"},
+    {"NOMFAMVID", WAR_, "%1Empty family name %2"},
+    {"NOMOPEDBL", WAR_, "%1Operation name given twice %2"},
+    {"NOMTSTDBL", WAR_, "%1Test name given twice %2"},
+    {"NOMVARDBL", WAR_, "%1Variable name given twice %2"},
+    {"NONAUTORI", WAR_, "%1Not allowed %2"},
+    {"NOSSYSTEM", WAR_, "%1No system unit %2"},
+    {"NUMVERABS", WAR_, "%1Missing version number %2"},
+    {"NUVER_DBL", WAR_, "%1Version number given twice %2"},
+    {"OPCLASSIMP", WAR_, "%1The option CLASS is allowed only with C++ language %2"},
+    {"OPINCOMPA", WAR_, "%1The options %2 are incompatible."},
+    {"CMPSTRINCTAB", WAR_, "%1Comparison of structures in an array %2"},
+    {"CMPSTRINCSTU", WAR_, "%1Comparison of structures in a structure %2"},
+    {"LANDPORT", WAR_, "%1Landscape and portrait formats mixed %2"},
+    {"OPER_INEX", WAR_, "%1Unknown operation %2"},
+    {"OPER_VIDE", WAR_, "%1Empty operation %2"},
+    {"OPSGBDINP", WAR_, "%1Operation not possible on a database segment %2"},
+    {"OPTIONANA", WAR_, "%1Option not analysed %2"},
+    {"OPTCETANA", WAR_, "%1The option %2 is only allowed with the ANALYSE option and C language"},
+    {"OPTCETCPP", WAR_, "%1The option %2 is only allowed with C and C++ languages"},
+    {"PARINCDEC", WAR_, "%1Inconsistent parameter declaration %2"},
+    {"POINOINIT", WAR_, "%1Pointer not initialised %2"},
+    {"SEGSTXWAR", WAR_, "%1Syntax warning in the segment %2"},
+    {"STRUCTNOM", WAR_, "%1Named structure %2"},
+    {"STXMETAIN", WAR_, "%1Syntax error in the meta-information %2"},
+    {"TEST_ERRO", WAR_, "%1Test in error %2"},
+    {"TEST_INEX", WAR_, "%1Unknown test %2"},
+    {"TEST_VIDE", WAR_, "%1Empty test %2"},
+    {"TROPFINSI", WAR_, "%1Too many END IF %2"},
+    {"TYPENATIF", WAR_, "%1Native type %2"},
+    {"TYPEINCOM", WAR_, "%1Incompatible type %2"},
+    {"VALINITVA", WAR_, "%1Initial value of a variable %2"},
+    {"VALOMIMUE", WAR_, "%1Value omitted for the stub %2"},
+    {"VALOMIPAR", WAR_, "%1Value omitted for the parameter %2"},
+    {"VALRETMUE", WAR_, "%1Return value of the stub %2"},
+    {"VARNOTEST", WAR_, "%1Variable not tested %2"},
+    {"SIGNALPRO", WAR_, "%1Signal %2"},
+    {"OPTOBSOLET", WAR_, "%1Obsolete option %2"},
+
+    // Informations
+    {"DEBINCVER", INF_, "%1Start of the version check %2"},
+    {"EXPERRONE", INF_, "%1Erroneous expression %2"},
+    {"FINEXECUT", INF_, "%1completed %2"},
+    {"FININCVER", INF_, "%1End of the version check %2"},
+    {"LIGNERRON", INF_, "%1Erroneous line %2"},
+    {"NOTSSYSTEM", INF_, "%1Not a system unit %2"},
+    {"OPERENAME", INF_, "%1Operation renamed %2"},
+    {"OPERXVIDE", INF_, "%1Empty operation %2"},
+    {"POSIT_ERR", INF_, "%1Position of the error %2"},
+    {"SLICEREQ", INF_, "%1Slice required %2"},
+    {"STARTEXEC", nullptr, "%1%2"},
+
+    {"USAGE_CMD", nullptr, "%1 %2 "},
+};
+
+bool registered = false;
+
+}  // namespace
+
+int i18nBibliMsgCount()
+{
+    return static_cast<int>(sizeof kEntries / sizeof kEntries[0]);
+}
+
+void i18nBibliMsgInit()
+{
+    if (registered)
+        return;
+    registered = true;
+    for (const Entry& e : kEntries) {
+        const QString key = QString::fromLatin1(e.key);
+        if (e.context == nullptr) {
+            ERRajouteMessage(key, QString::fromLatin1(e.text));
+            continue;
+        }
+        const QByteArray comment = QByteArray("Error code is \"") + e.key + '"';
+        ERRajouteMessage(key, QCoreApplication::translate(e.context, e.text, comment.constData()));
+    }
+}
