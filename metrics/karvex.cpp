@@ -4,8 +4,11 @@
 #include "i18n_karvex_msg.h"
 #include "i18n_modbas_msg.h"
 #include "i18nutil.h"
+#include "mancmd.h"
 #include "merror.h"
+#include "mstrin.h"
 #include "serror.h"
+#include "utfe_driver.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -28,14 +31,6 @@ const Langue kLangues[] = {
     {"GB", "GB", 2},
 };
 
-// ASCII letters only, in place.
-void upper_ascii(char* s)
-{
-    for (; *s; ++s)
-        if (*s >= 'a' && *s <= 'z')
-            *s = static_cast<char>(*s - 'a' + 'A');
-}
-
 }  // namespace
 
 void recupere_langue_utilisateur(int* found, char* name, size_t nameSize)
@@ -47,7 +42,7 @@ void recupere_langue_utilisateur(int* found, char* name, size_t nameSize)
     std::vector<char> valeur;
     if (env != nullptr) {
         valeur.assign(env, env + strlen(env) + 1);
-        upper_ascii(valeur.data());
+        upper_str(valeur.data());
         for (const Langue& l : kLangues) {
             if (strcmp(valeur.data(), l.nom) == 0) {
                 vg_langue_utilisateur = l.valeur;
@@ -105,10 +100,12 @@ int karvex_main(int argc, char** argv)
     recupere_langue_utilisateur(&langue_trouvee, langue_inconnue, sizeof langue_inconnue);
 
     // step: install the front-end error driver
+    FE_set_err_drv(UTFE_errordrv);
 
     message_depart(QStringLiteral(KARVEX_TITRE));
 
     // step: decode the command line
+    analyser_ligne_cmd(argc, argv, nullptr);
     // step: initialise the front end and register the link files
     // step: analyse the tested names and generate the metric file
     // step: end-of-generation hook

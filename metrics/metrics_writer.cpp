@@ -3,6 +3,8 @@
 #include "metrics.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -223,10 +225,36 @@ QString metricFileXml(const MetricFile* file)
     return text;
 }
 
+// A device or pipe given as the target is written in place: it cannot be
+// replaced by a file, and must not be.
+static int writeInPlace(const MetricFile* file, const QString& path)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        reportCannotWrite(path);
+        return 1;
+    }
+    QTextStream stream(&out);
+    stream.setCodec("UTF-8");
+    Writer(stream, file).writeFile();
+    stream.flush();
+    const bool written = stream.status() == QTextStream::Ok && out.error() == QFileDevice::NoError;
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError) {
+        reportCannotWrite(path);
+        return 1;
+    }
+    return 0;
+}
+
 int writeMetricFileXml(const MetricFile* file, const QString& path)
 {
     if (!file)
         return 0;
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return writeInPlace(file, path);
+
     // The text goes to a temporary file beside the target, which replaces the
     // target only once all of it is on disk: a failed write leaves no partial
     // metric file behind.

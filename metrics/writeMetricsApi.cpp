@@ -42,12 +42,14 @@ MetricItem* addMetricItem_I18N(MetricFile* file, MetricItem* parent, int kind, i
 
 void setSourceItemMetricValue_I18N(MetricItem* item, const QString& name, int value)
 {
-    setMetricListValue(item ? item->metrics : nullptr, name, value);
+    if (item)
+        setMetricListValue(item->metrics, name, value);
 }
 
 void setFileMetricValue_I18N(MetricFile* file, const QString& name, int value)
 {
-    setMetricListValue(file ? file->metrics : nullptr, name, value);
+    if (file)
+        setMetricListValue(file->metrics, name, value);
 }
 
 void increaseAnalysisError_I18N(MetricFile* file, const QString& text)

@@ -56,13 +56,30 @@ trap 'rm -rf "$work"' EXIT
 tmp_list="$work/accepted.txt"
 : > "$tmp_list"
 
+# GNAT's Ada 95 mode lets two Ada 2005 forms through without a word: null
+# procedures ("is null;") and boxes in aggregates ("=> <>"). Files that use
+# them are not Ada 95 and are left out (comments are ignored when looking).
+uses_ada2005() {
+  grep -q -i -E '\bis[[:space:]]+null[[:space:]]*;|=>[[:space:]]*<>' \
+    < <(sed -e 's/--.*$//' "$1")
+}
+
 # GNAT writes nothing in syntax-check mode, but run it from the temporary
 # directory all the same so that no stray file lands anywhere else.
+accepted=0
+dropped=0
 while IFS= read -r -d '' f; do
   if (cd "$work" && gcc -c -gnats -gnat95 "$f" >/dev/null 2>&1); then
-    printf '%s\n' "$f" >> "$tmp_list"
+    accepted=$((accepted + 1))
+    if uses_ada2005 "$f"; then
+      dropped=$((dropped + 1))
+      echo "note: $f uses Ada 2005 forms, left out" >&2
+    else
+      printf '%s\n' "$f" >> "$tmp_list"
+    fi
   fi
 done < <(find "$root" -type f \( -name '*.ads' -o -name '*.adb' \) -print0 | sort -z)
 
 cp "$tmp_list" "$out"
+echo "GNAT accepts $accepted files in Ada 95 syntax mode; $dropped left out" >&2
 wc -l < "$out" | tr -d ' '

@@ -43,10 +43,10 @@ package STANDARD is
    type _ROOT_REAL is _INTERNAL (INTERNAL_FLOAT83);
 
    type SHORT_FLOAT is digits 6 range -3.40282_35E+38 .. 3.40282_35E+38;
-   type LONG_FLOAT is
-     digits 15 range -1.79769_31348_62315_7E+308 .. 1.79769_31348_62315_7E+308;
-   type LONG_LONG_FLOAT is
-     digits 18 range -1.18973_14966_97E+4932 .. 1.18973_14966_97E+4932;
+   type LONG_FLOAT is digits 15
+     range -1.79769_31348_62315_7E+308 .. 1.79769_31348_62315_7E+308;
+   type LONG_LONG_FLOAT is digits 18
+     range -1.18973_14953_57231_765E+4932 .. 1.18973_14953_57231_765E+4932;
 
    --  Character types. Positions without a graphic symbol have no literal;
    --  they are reached through 'VAL (see package ASCII below).

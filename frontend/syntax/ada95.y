@@ -23,6 +23,7 @@
 %code {
 #include "lexical.h"
 #include "parser.h"
+#include "incstack.h"
 
 #define YYINITDEPTH 500
 #define YYMAXDEPTH 10000

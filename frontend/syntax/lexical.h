@@ -3,6 +3,8 @@
 #ifndef LEXICAL_H
 #define LEXICAL_H
 
+#include <cstdio>
+
 struct IDENT;
 struct NODE;
 struct DSCFIC;
@@ -157,7 +159,5 @@ LEX_BUFFER lex_new_string_buffer(const char* text);
 LEX_BUFFER lex_current_buffer();
 void lex_switch_buffer(LEX_BUFFER b);
 void lex_delete_buffer(LEX_BUFFER b);
-// Drops the current buffer and its pending text (abandoned parse).
-void lex_reset();
 
 #endif

@@ -6,12 +6,8 @@
 #include <cstring>
 #include <ctime>
 
-#if __has_include("noeud.h") && __has_include("tbsymb.h") && __has_include("units.h")
-#include "noeud.h"
 #include "tbsymb.h"
 #include "units.h"
-#define FICIO_HAVE_NODES 1
-#endif
 
 FILE* fe_trace_file = nullptr;
 
@@ -40,7 +36,6 @@ static int copy_bounded(char* dst, const char* src, size_t size)
     return 1;
 }
 
-#ifdef FICIO_HAVE_NODES
 char* get_full_name(NODE* entity, char* buf, int len)
 {
     if (buf == nullptr || len <= 0)
@@ -79,14 +74,6 @@ char* get_full_name(NODE* entity, char* buf, int len)
     }
     return buf;
 }
-#else
-char* get_full_name(NODE*, char* buf, int len)
-{
-    if (buf && len > 0)
-        buf[0] = '\0';
-    return buf;
-}
-#endif
 
 void FE_dirname(char* path)
 {
@@ -111,7 +98,6 @@ int is_absolute(const char* path)
     return path && path[0] == '/';
 }
 
-#ifdef FICIO_HAVE_NODES
 // The referrer's directory followed by the file name, or 0 when the joined
 // path does not fit in the buffer.
 static int join_referrer(char* buf, IDENT* referrer, const char* fname)
@@ -163,7 +149,6 @@ FILE* old_open_read_ada(IDENT* file, IDENT* referrer, IDENT** opened, const char
     }
     return f;
 }
-#endif
 
 char* get_date()
 {

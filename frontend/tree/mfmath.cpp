@@ -307,9 +307,11 @@ void mult_pints(t_priv_int* res, const t_priv_int* a, const t_priv_int* b)
 void mult_pint_and_int(t_priv_int* res, const t_priv_int* a, int n)
 {
     W x = load(a), y = wsmall(n);
-    bool big = false;
-    W m = mag_mul(wabs(x), wabs(y), big);
+    uint64_t p[6];
+    wmul_full(wabs(x), wabs(y), p);
+    W m = {{p[0], p[1], p[2]}};
     bool negative = wneg(x) != wneg(y) && !wiszero(m);
+    bool big = (p[3] | p[4] | p[5]) != 0;
     if (!big) {
         // 2^167 itself is in range only as a negative value.
         const W lim = {{0, 0, 1ULL << 39}};
@@ -724,23 +726,30 @@ struct R {
     int neg;
     W m;            // non-negative mantissa, m / 2^160 in [1, 10) when normal
     long long e;
+    bool sat;       // the exponent stopped at its limit: already reported
 };
 
-R rzero() { return R{0, wzero(), 0}; }
+R rzero() { return R{0, wzero(), 0, false}; }
 
-R rload(const t_priv_real* p) { return R{p->negative ? 1 : 0, load(&p->mantissa), p->exponent}; }
+R rload(const t_priv_real* p)
+{
+    long long e = p->exponent;
+    return R{p->negative ? 1 : 0, load(&p->mantissa), e,
+             e >= PREAL_EXP_LIMIT || e <= -PREAL_EXP_LIMIT};
+}
 
+// Stops the exponent at its limit; true when that is a new overflow, so a
+// value that overflowed once is not reported again by what follows.
 bool rclamp(R& r)
 {
-    if (r.e > PREAL_EXP_LIMIT) {
-        r.e = PREAL_EXP_LIMIT;
-        return true;
-    }
-    if (r.e < -PREAL_EXP_LIMIT) {
-        r.e = -PREAL_EXP_LIMIT;
-        return true;
-    }
-    return false;
+    long long lim = r.e > PREAL_EXP_LIMIT ? PREAL_EXP_LIMIT
+                    : (r.e < -PREAL_EXP_LIMIT ? -PREAL_EXP_LIMIT : 0);
+    if (lim == 0)
+        return false;
+    r.e = lim;
+    bool fresh = !r.sat;
+    r.sat = true;
+    return fresh;
 }
 
 void rstore(t_priv_real* p, R r, bool& of)
@@ -818,6 +827,7 @@ R radd(R a, R b)
     ralign(a, b);
     R r = rzero();
     r.e = a.e;
+    r.sat = a.sat || b.sat;
     if (a.neg == b.neg) {
         r.m = wadd(a.m, b.m);
         r.neg = a.neg;
@@ -851,6 +861,7 @@ R rmul(const R& a, const R& b)
     r.m.w[2] = (p[4] >> 32) | (p[5] << 32);
     r.e = a.e + b.e - 1;
     r.neg = a.neg != b.neg;
+    r.sat = a.sat || b.sat;
     rnorm(r);
     return r;
 }
@@ -881,6 +892,7 @@ R rdiv(const R& a, const R& b, bool& divzero)
     R r = rfrom_int(q);
     r.e = a.e - b.e + (went ? 1 : 0);
     r.neg = a.neg != b.neg;
+    r.sat = a.sat || b.sat;
     return r;
 }
 

@@ -9,12 +9,7 @@
 #include <cstdlib>
 
 #include "noeud.h"
-#if __has_include("tbsymb.h")
 #include "tbsymb.h"
-static const char* ident_text(IDENT* id) { return name(id); }
-#else
-static const char* ident_text(IDENT*) { return ""; }
-#endif
 
 const fe_msg_pair FE_msgtxt[FE_NB_MSG] = {
     {"UNATTRARG", "unexpected argument on 'first attribute"},
@@ -213,7 +208,7 @@ void FE_errordrv(t_level_err level, fe_t_erreur code, IDENT* file, int line,
     if (file) {
         lineText = QString("%1-%2 [%3:%4/%5] %6\n")
                        .arg(QLatin1String(image_erreur_level[lv]), QLatin1String(key),
-                            QString::fromLocal8Bit(ident_text(file)), QString::number(line),
+                            QString::fromLocal8Bit(name(file)), QString::number(line),
                             QString::number(column), text);
     } else {
         lineText = QString("%1-%2 [--:%3/%4] %5\n")

@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace diagtest {
 
@@ -111,6 +112,54 @@ inline Child runChild(const std::function<void()>& f)
     unlink(errPath.c_str());
     unlink(outPath.c_str());
     return r;
+}
+
+// True inside a process started by runFresh.
+inline bool inFreshRun()
+{
+    return getenv("DIAG_FRESH_RUN") != nullptr;
+}
+
+// Runs one test of this executable in a new process image, so that it sees
+// the process-wide state as a fresh run does.
+// env: "NAME=value" sets a variable, "NAME" alone removes it.
+inline Child runFresh(const char* testName, const std::vector<std::string>& env = {})
+{
+    std::string filter = std::string("--gtest_filter=") + testName;
+    return runChild([&] {
+        for (const std::string& e : env) {
+            size_t eq = e.find('=');
+            if (eq == std::string::npos)
+                unsetenv(e.c_str());
+            else
+                setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+        }
+        setenv("DIAG_FRESH_RUN", "1", 1);
+        execl("/proc/self/exe", "fresh", filter.c_str(), "--gtest_brief=1", static_cast<char*>(nullptr));
+        _exit(101);
+    });
+}
+
+// Runs program with exactly the environment env; stdin is /dev/null.
+inline Child runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                        const std::string& cwd = std::string())
+{
+    return runChild([&] {
+        std::vector<char*> argv, envp;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        for (const std::string& e : env)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0);
+        close(in);
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0)
+            _exit(102);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(101);
+    });
 }
 
 }  // namespace diagtest

@@ -81,24 +81,28 @@ TEST(Catalogues, ErrorLibraryTexts)
     }
 }
 
+// Run in a fresh process by SharedLibraryHas239EntriesBeginningWithPrefixMarker.
+TEST(FreshProcess, SharedLibraryEntries)
+{
+    if (!diagtest::inFreshRun())
+        GTEST_SKIP() << "runs only inside its own process";
+    ASSERT_TRUE(ERR_messages.isEmpty());
+    i18nBibliMsgInit();
+    EXPECT_EQ(239, ERR_messages.size());
+    EXPECT_EQ(239, i18nBibliMsgCount());
+    for (auto it = ERR_messages.constBegin(); it != ERR_messages.constEnd(); ++it) {
+        const bool exempt = it.key() == "NOMESSDEF" || it.key() == "NBVALLIST";
+        if (!exempt) {
+            EXPECT_TRUE(it.value().startsWith("%1")) << qPrintable(it.key());
+        }
+        EXPECT_FALSE(it.value().isEmpty()) << qPrintable(it.key());
+    }
+}
+
 TEST(Catalogues, SharedLibraryHas239EntriesBeginningWithPrefixMarker)
 {
-    diagtest::Child r = runChild([] {
-        ERR_messages.clear();
-        i18nBibliMsgInit();
-        int bad = 0;
-        for (auto it = ERR_messages.constBegin(); it != ERR_messages.constEnd(); ++it) {
-            const bool exempt = it.key() == "NOMESSDEF" || it.key() == "NBVALLIST";
-            if (!exempt && !it.value().startsWith("%1")) {
-                fprintf(stderr, "%s\n", qPrintable(it.key()));
-                ++bad;
-            }
-        }
-        fprintf(stderr, "size=%d count=%d bad=%d", ERR_messages.size(), i18nBibliMsgCount(), bad);
-        exit(0);
-    });
-    EXPECT_EQ(0, r.status);
-    EXPECT_EQ("size=239 count=239 bad=0", r.err);
+    diagtest::Child r = diagtest::runFresh("FreshProcess.SharedLibraryEntries");
+    EXPECT_EQ(0, r.status) << r.out;
 }
 
 TEST(Catalogues, RegistrationRunsOnce)
@@ -116,40 +120,47 @@ TEST(Catalogues, RegistrationRunsOnce)
     ERRajouteMessage("CMDFATALE", "%1Wrong command line %2");
 }
 
+// Run in a fresh process by TranslationAtRegistrationAndPlainEntries.
+TEST(FreshProcess, TranslatedRegistration)
+{
+    if (!diagtest::inFreshRun())
+        GTEST_SKIP() << "runs only inside its own process";
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    EchoTranslator tr;
+    QCoreApplication::installTranslator(&tr);
+    i18nModbasMsgInit();
+    i18nBibliMsgInit();
+    struct Case {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"CMDFATALE", "T:Fatal Errors (bibli)|Error code is \"CMDFATALE\""},
+        {"FILNOTANA", "T:Warnings (bibli)|Error code is \"FILNOTANA\""},
+        {"ERRINTFCT", "T:Internal Errors (bibli)|Error code is \"ERRINTFCT\""},
+        {"NOMESSDEF", "T:Internal Errors (bibli)|Error code is \"NOMESSDEF\""},
+        {"FINEXECUT", "T:Informations (bibli)|Error code is \"FINEXECUT\""},
+        {"ELEMLISTE", "T:Errors (bibli)|Error code is \"ELEMLISTE\""},
+        {"ENDNOENWR", "T:Error-modbas|%1 and %2 are empty string, but must take place in the translation"},
+        {"FICERROPN", "T:Error-modbas|"},
+        // Plain entries stay untranslated.
+        {"COPYRIGHT", "%1%2"},
+        {"STARTEXEC", "%1%2"},
+        {"ERRPROCES", "%1%2"},
+        {"ERRPROCEW", "%1%2"},
+        {"USAGE_CMD", "%1 %2 "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, ERR_messages.value(c.key).toStdString()) << c.key;
+    QCoreApplication::removeTranslator(&tr);
+}
+
 TEST(Catalogues, TranslationAtRegistrationAndPlainEntries)
 {
-    diagtest::Child r = runChild([] {
-        int argc = 1;
-        char name[] = "test";
-        char* argv[] = {name, nullptr};
-        QCoreApplication app(argc, argv);
-        EchoTranslator tr;
-        QCoreApplication::installTranslator(&tr);
-        ERR_messages.clear();
-        i18nModbasMsgInit();
-        i18nBibliMsgInit();
-        const char* keys[] = {"CMDFATALE", "FILNOTANA", "ERRINTFCT", "NOMESSDEF", "FINEXECUT", "ELEMLISTE",
-                              "ENDNOENWR", "FICERROPN", "COPYRIGHT", "STARTEXEC", "ERRPROCES", "ERRPROCEW",
-                              "USAGE_CMD"};
-        for (const char* k : keys)
-            fprintf(stderr, "%s=%s\n", k, qPrintable(ERR_messages.value(k)));
-        exit(0);
-    });
-    EXPECT_EQ(0, r.status);
-    EXPECT_EQ("CMDFATALE=T:Fatal Errors (bibli)|Error code is \"CMDFATALE\"\n"
-              "FILNOTANA=T:Warnings (bibli)|Error code is \"FILNOTANA\"\n"
-              "ERRINTFCT=T:Internal Errors (bibli)|Error code is \"ERRINTFCT\"\n"
-              "NOMESSDEF=T:Internal Errors (bibli)|Error code is \"NOMESSDEF\"\n"
-              "FINEXECUT=T:Informations (bibli)|Error code is \"FINEXECUT\"\n"
-              "ELEMLISTE=T:Errors (bibli)|Error code is \"ELEMLISTE\"\n"
-              "ENDNOENWR=T:Error-modbas|%1 and %2 are empty string, but must take place in the translation\n"
-              "FICERROPN=T:Error-modbas|\n"
-              "COPYRIGHT=%1%2\n"
-              "STARTEXEC=%1%2\n"
-              "ERRPROCES=%1%2\n"
-              "ERRPROCEW=%1%2\n"
-              "USAGE_CMD=%1 %2 \n",
-              r.err);
+    diagtest::Child r = diagtest::runFresh("FreshProcess.TranslatedRegistration");
+    EXPECT_EQ(0, r.status) << r.out;
 }
 
 }  // namespace

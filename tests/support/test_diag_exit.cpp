@@ -140,9 +140,17 @@ TEST(DiagExit, MemoryExhaustionIsInternalError)
     }
 }
 
+// Run in a fresh process by BeforeCataloguesArgumentsArePrinted.
+TEST(FreshProcess, InternalErrorBeforeCatalogues)
+{
+    if (!diagtest::inFreshRun())
+        GTEST_SKIP() << "runs only inside its own process";
+    err_interne("ERRINTFCT", "memory overflow");
+}
+
 TEST(DiagExit, BeforeCataloguesArgumentsArePrinted)
 {
-    diagtest::Child r = runChild([] { err_interne("ERRINTFCT", "memory overflow"); });
+    diagtest::Child r = diagtest::runFresh("FreshProcess.InternalErrorBeforeCatalogues");
     EXPECT_EQ(9, r.status);
     EXPECT_EQ("Pelmor-S-ERRINTFCT,   memory overflow\n", r.err);
 }
@@ -192,7 +200,7 @@ TEST(DiagLog, LogFileBehaviour)
         {"echo off: lines go to the log alone",
          [](const char* log) {
              ERRinit(log, 0);
-             ERRavert("NOSUCHKEY", "quiet");
+             ERRavert("NOSUCHKEY", QString(), "quiet");
              ERRexit(1);
          },
          3, true, "Pelmor-W-NOSUCHKEY,   quiet\nPelmor-I-ENDNOEWAR,  End of execution with 1 warning(s)\n", ""},
@@ -201,7 +209,7 @@ TEST(DiagLog, LogFileBehaviour)
              ERRinit(log, 1);
              ERRligne("100%s raw\n");
              write_err("second\n");
-             ERRavert("NOSUCHKEY", "w");
+             ERRavert("NOSUCHKEY", QString(), "w");
              ERRexit(1);
          },
          3, true, "100%s raw\nsecond\nPelmor-W-NOSUCHKEY,   w\nPelmor-I-ENDNOEWAR,  End of execution with 1 warning(s)\n",
@@ -215,7 +223,7 @@ TEST(DiagLog, LogFileBehaviour)
         {"an empty path opens no log and only sets echo",
          [](const char*) {
              ERRinit("", 0);
-             ERRavert("NOSUCHKEY", "silent");
+             ERRavert("NOSUCHKEY", QString(), "silent");
              ERRexit(1);
          },
          3, true, "old\n", ""},

@@ -123,7 +123,7 @@ TEST_F(MathTest, IntegerTable)
         {QUO, neg(P167), "1", neg(P167), 0, 0},
         {QUO, neg(P167), "-1", neg(P167), 1, 0},
         {QUO, P167M1, P167M1, "1", 0, 0},
-        {QUO, P167M1, "1000000000000000000000000", "187072209578355573530071658587", 0, 0},
+        {QUO, P167M1, "1000000000000000000000000", "187072209578355573530071658", 0, 0},
         // remainder of the division: sign of the dividend
         {REM_DIV, "-7", "2", "-1", 0, 0},
         {REM_DIV, "7", "-2", "1", 0, 0},
@@ -206,8 +206,9 @@ TEST_F(MathTest, PowersBySquaring)
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - t0).count();
         EXPECT_LT(ms, 1000);
-        if (!c.expect.empty())
+        if (!c.expect.empty()) {
             EXPECT_EQ(c.expect, D(r));
+        }
         EXPECT_EQ(c.overflows, count(INTOVERFLOW));
         EXPECT_EQ((size_t)c.overflows, g_reports.size());
     }
@@ -287,7 +288,7 @@ TEST_F(MathTest, Images)
         {"4660", 0, 16, "1234H"},
         {"4660", 0, -16, "1234H"},
         {"5", 2, 8, "00000101B"},
-        {"-2", 2, 0, "11111111B"},
+        {"-2", 2, 0, "1111111111111110B"},
         {neg(P167), 3, 0, "-187072209578355573530071658587684226515959365500928"},
         {P167M1, 6, 0, P167M1},
     };
@@ -304,7 +305,7 @@ TEST_F(MathTest, Images)
     pint_image(&a, 0, 200, buf);
     EXPECT_EQ(1, count(INTOVERFLOW));
     pint_image(&a, 0, 168, buf);
-    EXPECT_STREQ("00000000000000000000000000000000000000000001H", buf);
+    EXPECT_EQ(std::string(41, '0') + "1H", buf);
 }
 
 TEST_F(MathTest, BitOperations)
@@ -356,10 +357,14 @@ TEST_F(MathTest, EuclidMisuseIsFatal)
 
 // ---------------------------------------------------------------- reals
 
+// A signed real text (str_to_preal reads no sign).
 t_priv_real Rl(const char* text)
 {
     t_priv_real r;
-    str_to_preal(&r, text);
+    bool neg = text[0] == '-';
+    str_to_preal(&r, neg ? text + 1 : text);
+    if (neg)
+        sub_preals(&r, &priv_real_zero, &r);
     return r;
 }
 
@@ -516,10 +521,20 @@ TEST_F(MathTest, RealPowersAndExponentOverflow)
     t_priv_real one = Rl("1.0");
     mult_power_10(&one, 2147483647);
     mult_power_10(&one, 2147483647);
-    EXPECT_EQ(2, count(INTOVERFLOW));
+    EXPECT_EQ(1, count(INTOVERFLOW));           // an overflowed value is not reported again
     EXPECT_EQ(PREAL_EXP_LIMIT, one.exponent);
     g_reports.clear();
     mult_preals(&r, &one, &one);
+    EXPECT_EQ(0, count(INTOVERFLOW));
+    // a literal's value: ten to a huge power, then scaled
+    t_priv_real ten = Rl("10"), p, v = Rl("1.5");
+    expon_preal_exp_int(&p, &ten, 999999999);
+    mult_preals(&v, &v, &p);
+    EXPECT_EQ(1, count(INTOVERFLOW));
+    EXPECT_EQ(PREAL_EXP_LIMIT, v.exponent);
+    g_reports.clear();
+    t_priv_real big = Rl("1.0E500000000"), sq;
+    mult_preals(&sq, &big, &big);               // a fresh overflow
     EXPECT_EQ(1, count(INTOVERFLOW));
     t_priv_real tiny = Rl("1.0E-5");
     mult_power_10(&tiny, 5);

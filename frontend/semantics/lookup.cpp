@@ -1,0 +1,768 @@
+// Name lookup along the scope chain, through use and use type clauses.
+#include "lookup.h"
+
+#include <cstring>
+#include <vector>
+
+#include "ficio.h"
+#include "lexical.h"
+#include "noeud_sem.h"
+#include "resolv.h"
+#include "scope.h"
+#include "sement.h"
+#include "systm.h"
+#include "tbsymb.h"
+
+static const char* kind_name(const NODE* n)
+{
+    return (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE) ? image_nature[n->nature]
+                                                                        : "???";
+}
+
+static void not_handled(NODE* n, const char* function)
+{
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind_name(n), "resolv", function, (char*)nullptr);
+}
+
+static const char* owner_text(const SCOPE* s)
+{
+    return scope_owner_name(s);
+}
+
+// ---------------------------------------------------------------- names
+
+char* search_print_name(NODE* nm, char* buf, int size)
+{
+    if (buf == nullptr || size <= 0)
+        return buf;
+    buf[0] = '\0';
+    int len = 0;
+    bool first = true;
+    for (NODE* c = nm; c != nullptr && c->name != nullptr; c = nodesuiv(c)) {
+        c->fresh = 0;
+        const char* sep = "";
+        if (!first) {
+            if (c->nature == N_LEXICAL || c->nature == N_STRING_VALUE)
+                sep = ".";
+            else if (c->nature == N_ATTRIBUTE)
+                sep = "'";
+        }
+        first = false;
+        for (const char* p = sep; *p != '\0' && len < size - 1; p++)
+            buf[len++] = *p;
+        for (const char* p = name(c->name); *p != '\0' && len < size - 1; p++)
+            buf[len++] = *p;
+        buf[len] = '\0';
+        if (len >= size - 1)
+            break;
+    }
+    return buf;
+}
+
+static bool is_overloadable_kind(const NODE* d)
+{
+    switch (d->nature) {
+    case N_SPGM_SPEC:
+    case N_SPGM_SPEC_RENAMES:
+    case N_GENERIC_SUBROUTINE_PARAM:
+    case N_GEN_SPGM:
+    case N_CST_ENUM:
+    case N_GEN_SPGM_INST:
+    case N_ENTRY_DECLARATION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+static bool is_char_literal(const NODE* n)
+{
+    return n->nature == N_LEXICAL && n->V.v_lexical.token == TK_CHAR_LITERAL;
+}
+
+static void init_match(MATCH* m, SCOPE* s, NODE* component, NODE* decl)
+{
+    *m = MATCH();
+    m->scope = s;
+    m->component = component;
+    m->declaration = decl;
+    m->entity = decl;
+    m->kind = N_REFERENCE;
+}
+
+static LSTNODE* primitives_of(NODE* t)
+{
+    if (t == nullptr)
+        return nullptr;
+    switch (t->nature) {
+    case N_TYPE:
+    case N_TYPEINC:
+    case N_GENERIC_TYPE:
+        return t->V.v_type.primitives;
+    case N_INST_TYPE:
+        return t->V.v_inst_type.primitives;
+    case N_TYPE_TASK_SPEC:
+        return t->V.v_type_task_spec.primitives;
+    case N_TYPE_PROTECTED_SPEC:
+        return t->V.v_type_protected_spec.primitives;
+    default:
+        return nullptr;
+    }
+}
+
+// ---------------------------------------------------------------- walks
+
+struct Search {
+    NODE* name;
+    NODE* expected;
+    t_ref_mode mode;
+    STR_SOL acc;
+    int stamp;
+    int depth;          // instance-stack depth at the start
+    SCOPE* start;
+};
+
+// Continuation after one candidate: false ends the loop over homographs.
+static bool continue_after(Search& s, NODE* d, int success, bool may_stamp)
+{
+    switch (d->nature) {
+    case N_SPGM_SPEC:
+    case N_SPGM_SPEC_RENAMES:
+    case N_GENERIC_SUBROUTINE_PARAM:
+    case N_GEN_SPGM:
+    case N_CST_ENUM:
+        if (success && may_stamp)
+            search_stamp(d, s.stamp);
+        return true;
+    case N_GEN_SPGM_INST:
+    case N_ENTRY_DECLARATION:
+        return true;
+    default:
+        if (s.acc.solution != nullptr)
+            s.acc.stop_flag = 1;
+        return false;
+    }
+}
+
+static void walk_char_literal(Search& s)
+{
+    SCOPE* ec = get_enum_char_scope();
+    CTX_SEARCH cur;
+    for (NODE* d = find_in_scope(ec, s.name, &cur); d != nullptr && !s.acc.stop_flag;
+         d = find_next_in_enum_scope(ec, s.name, &cur)) {
+        if (search_stamp_of(d) == s.stamp)
+            continue;
+        MATCH m;
+        init_match(&m, ec, s.name, d);
+        int nf = 0;
+        int success = affine_uniq(nodesuiv(s.name), 1, &m, &m, s.expected, &s.acc, s.mode,
+                                  nullptr, &nf, 0);
+        if (success)
+            search_stamp(d, s.stamp);
+    }
+}
+
+static void walk_declarations(Search& s)
+{
+    std::vector<SCOPE*> walked;
+    SCOPE* prev = nullptr;
+    for (SCOPE* sc = s.start; sc != nullptr && !s.acc.stop_flag; sc = sc->chain) {
+        sc->back = prev;
+        prev = sc;
+        walked.push_back(sc);
+        CTX_SEARCH cur;
+        NODE* d = find_in_scope(sc, s.name, &cur);
+        if (d != nullptr) {
+            for (; d != nullptr && !s.acc.stop_flag; d = find_next_in_scope(sc, s.name, &cur)) {
+                int success = 0;
+                if (search_stamp_of(d) != s.stamp || !has_search_stamp(d)) {
+                    MATCH m;
+                    init_match(&m, sc, s.name, d);
+                    int nf = 0;
+                    success = affine_uniq(nodesuiv(s.name), 1, &m, &m, s.expected, &s.acc,
+                                          s.mode, nullptr, &nf, 0);
+                }
+                if (!continue_after(s, d, success, true))
+                    break;
+            }
+            continue;
+        }
+        if (sc->owner == nullptr || sc->owner->name != s.name->name || sc->owner == mmnode)
+            continue;
+        // An expanded name through the unit that owns this region.
+        MATCH m;
+        init_match(&m, sc, s.name, sc->owner);
+        int nf = 0;
+        if (cond_down_open(s.name)) {
+            // Searches run meanwhile may have rewritten the inner links.
+            SCOPE* b = nullptr;
+            for (SCOPE* w : walked) {
+                w->back = b;
+                b = w;
+            }
+            if (down_open(nodesuiv(s.name), 1, &m, &m, s.expected, &s.acc, s.mode, &nf))
+                s.acc.stop_flag = 1;
+        } else {
+            affine_uniq(nodesuiv(s.name), 1, &m, &m, s.expected, &s.acc, s.mode, nullptr, &nf,
+                        0);
+        }
+    }
+}
+
+static void walk_uses(Search& s)
+{
+    for (SCOPE* k = s.start; k != nullptr && !s.acc.stop_flag; k = k->chain) {
+        for (SCOPE* a = k; a != nullptr && !s.acc.stop_flag; a = a->assoc) {
+            for (LSTNODE* u = a->uses; u != nullptr && !s.acc.stop_flag; u = u->next) {
+                SCOPE* p = get_sub_scope(u->node);
+                if (p == nullptr)
+                    continue;
+                CTX_SEARCH cur;
+                for (NODE* d = find_in_scope(p, s.name, &cur); d != nullptr && !s.acc.stop_flag;
+                     d = find_next_in_scope(p, s.name, &cur)) {
+                    if (d->in_private)
+                        continue;
+                    int success = 0;
+                    if (search_stamp_of(d) != s.stamp || !has_search_stamp(d)) {
+                        int depth = mark_instance();
+                        MATCH mu;
+                        init_match(&mu, a, nullptr, u->node);
+                        check_matched(nullptr, 0, &mu, &mu);
+                        MATCH md;
+                        init_match(&md, p, s.name, d);
+                        md.prev = &mu;
+                        mu.next = &md;
+                        int nf = 0;
+                        success = affine_uniq(nodesuiv(s.name), 0, &md, &mu, s.expected, &s.acc,
+                                              s.mode, nullptr, &nf, 0);
+                        bool may_stamp = mark_instance() == s.depth && d->generic_level == 0;
+                        release_instance(depth);
+                        if (!continue_after(s, d, success, may_stamp))
+                            break;
+                        continue;
+                    }
+                    if (!continue_after(s, d, 0, false))
+                        break;
+                }
+            }
+        }
+    }
+}
+
+static void try_primitives(Search& s, LSTNODE* list, NODE* clause)
+{
+    for (LSTNODE* c = list; c != nullptr; c = c->next) {
+        NODE* d = c->node;
+        if (d == nullptr || d->name != s.name->name)
+            continue;
+        if (has_search_stamp(d) && search_stamp_of(d) == s.stamp)
+            continue;
+        int depth = mark_instance();
+        MATCH mu;
+        init_match(&mu, nullptr, nullptr, clause);
+        check_matched(nullptr, 0, &mu, &mu);
+        MATCH md;
+        init_match(&md, d->decl_scope, s.name, d);
+        md.prev = &mu;
+        mu.next = &md;
+        int nf = 0;
+        int success = affine_uniq(nodesuiv(s.name), 0, &md, &mu, s.expected, &s.acc, s.mode,
+                                  nullptr, &nf, 0);
+        bool may_stamp = mark_instance() == s.depth && d->generic_level == 0;
+        release_instance(depth);
+        if (is_overloadable_kind(d)) {
+            if (success && may_stamp)
+                search_stamp(d, s.stamp);
+        } else if (s.acc.solution != nullptr) {
+            s.acc.stop_flag = 1;
+        }
+    }
+}
+
+static void walk_use_types(Search& s)
+{
+    NODE* next = nodesuiv(s.name);
+    bool wanted = (s.expected != nullptr && next == nullptr) ||
+                  (next != nullptr && next->nature == N_AGGREGATE);
+    if (!wanted)
+        return;
+    for (SCOPE* k = s.start; k != nullptr && !s.acc.stop_flag; k = k->chain) {
+        for (SCOPE* a = k; a != nullptr && !s.acc.stop_flag; a = a->assoc) {
+            for (LSTNODE* t = a->use_types; t != nullptr && !s.acc.stop_flag; t = t->next) {
+                NODE* entity = get_object(t->node);
+                NODE* type = get_type(t->node, 0);
+                if (type == nullptr)
+                    continue;
+                if (type->nature == N_INST_TYPE) {
+                    try_primitives(s, type->V.v_inst_type.primitives, t->node);
+                    type = type->V.v_inst_type.model;
+                }
+                try_primitives(s, primitives_of(type), t->node);
+                if (entity != nullptr && entity != type)
+                    try_primitives(s, primitives_of(entity), t->node);
+            }
+        }
+    }
+}
+
+static void report_not_found(Search& s, int report, const char* printable)
+{
+    NODE* n = s.name;
+    if (report) {
+        int* fail = nullptr;
+        switch (n->nature) {
+        case N_LEXICAL:
+        case N_CHOICE:
+        case N_STRING_VALUE:
+            fail = &n->V.v_lexical.resolv_fail;
+            break;
+        case N_UNRESOLVED_CALL:
+            fail = &n->V.v_unresolved_call.resolv_fail;
+            break;
+        default:
+            break;
+        }
+        if (fail == nullptr || *fail == 0) {
+            FE_erreur_node(FE_Erreur, NOTFOUND, n, printable, (char*)nullptr);
+            if (fail != nullptr)
+                *fail = 1;
+        }
+    }
+    if (report || fe_parser_debug()) {
+        trace("scope   : search %s : not_found %d/%d\n", printable, pos_line(n->begin),
+              pos_col(n->begin));
+        if (fe_parser_debug())
+            for (SCOPE* sc = s.start; sc != nullptr; sc = sc->chain)
+                trace("scope   : search scope in stack : %s %s\n", owner_text(sc),
+                      kind_name(sc->owner));
+    }
+}
+
+NODE* search_multiple(NODE* nm, int report, NODE* expected, int stop, t_ref_mode mode,
+                      t_what what)
+{
+    if (nm == nullptr)
+        return nullptr;
+    Search s;
+    s.name = nm;
+    s.expected = expected;
+    s.mode = mode;
+    s.stamp = begin_search();
+    s.depth = mark_instance();
+    s.acc.solution = nullptr;
+    s.acc.stop_value = stop;
+    s.acc.stop_flag = 0;
+    s.acc.what = what;
+    s.acc.stamp = s.stamp;
+    s.start = get_search_top_scope();
+
+    NODE* result;
+    if (nm->nature == N_ATTRIBUTE) {
+        NODE* next = nodesuiv(nm);
+        controle_attrib(nm, (next != nullptr && next->nature == N_AGGREGATE) ? next : nullptr);
+        result = nm;
+    } else {
+        char printable[SEARCH_NAME_MAX + 1];
+        search_print_name(nm, printable, sizeof printable);
+        if (is_char_literal(nm)) {
+            walk_char_literal(s);
+        } else {
+            walk_declarations(s);
+            if (!s.acc.stop_flag)
+                walk_uses(s);
+            if (!s.acc.stop_flag)
+                walk_use_types(s);
+        }
+        if (s.acc.solution == nullptr)
+            report_not_found(s, report, printable);
+        result = s.acc.solution;
+    }
+    release_instance(s.depth);
+    end_search();
+    return result;
+}
+
+// ---------------------------------------------------------------- wrappers
+
+static bool resolved_for_type(t_nature k)
+{
+    return k == N_REFERENCE || k == N_INT_VALUE || k == N_TYPE || k == N_SPGM_CALL ||
+           k == N_ENTRY_CALL || (k >= N_OR && k <= N_ABS) || k == N_MULTI_SOL ||
+           (k >= N_DEREF && k <= N_USE_REFERENCE) || k == N_ARRAY_SLICE;
+}
+
+static bool resolved_for_object(t_nature k)
+{
+    return (k >= N_REFERENCE && k <= N_FLOAT_VALUE) || k == N_AGGREGATE || k == N_SPGM_CALL ||
+           k == N_ENTRY_CALL || k == N_ALLOC || k == N_RANGE || (k >= N_OR && k <= N_NOT_IN) ||
+           k == N_MULTI_SOL || k == N_PARENT || (k >= N_DEREF && k <= N_USE_REFERENCE) ||
+           k == N_ARRAY_SLICE;
+}
+
+static bool is_name_token(int t)
+{
+    switch (t) {
+    case TK_IDENTIFIER:
+    case TK_CHAR_LITERAL:
+    case TK_STRING:
+    case TK_ABSTRACT:
+    case TK_ALIASED:
+    case TK_PROTECTED:
+    case TK_REQUEUE:
+    case TK_TAGGED:
+    case TK_UNTIL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+NODE* search_yytype(NODE* nm, int report)
+{
+    if (nm == nullptr)
+        return nullptr;
+    if (resolved_for_type(nm->nature))
+        return nm;
+    NODE* r = search_multiple(nm, report, nullptr, 1, REF_CHAIN, WHAT_TYPE);
+    return r != nullptr ? r : nm;
+}
+
+// Token-level cases shared by the object and expression searches: returns
+// true with *out set when the node is not to be searched.
+static bool token_case(NODE* nm, NODE** out)
+{
+    if (nm->nature != N_LEXICAL && nm->nature != N_CHOICE && nm->nature != N_STRING_VALUE)
+        return false;
+    int t = nm->V.v_lexical.token;
+    if (t == TK_NULL) {
+        nm->nature = N_NULL_PTR;
+        *out = nm;
+        return true;
+    }
+    bool string_lit = nm->nature == N_STRING_VALUE || t == TK_STRING;
+    if (string_lit && nodesuiv(nm) == nullptr) {
+        *out = nm;
+        return true;
+    }
+    if (!string_lit && !is_name_token(t)) {
+        *out = nm;
+        return true;
+    }
+    return false;
+}
+
+static NODE* search_object_mode(NODE* nm, int report, t_ref_mode mode, const char* who)
+{
+    if (nm == nullptr)
+        return nullptr;
+    NODE* out;
+    if (token_case(nm, &out))
+        return out;
+    if (nm->nature == N_ATTRIBUTE) {
+        NODE* next = nodesuiv(nm);
+        controle_attrib(nm, (next != nullptr && next->nature == N_AGGREGATE) ? next : nullptr);
+        return nm;
+    }
+    if (nm->nature != N_LEXICAL && nm->nature != N_CHOICE && nm->nature != N_STRING_VALUE &&
+        nm->nature != N_UNRESOLVED_CALL) {
+        if (!resolved_for_object(nm->nature))
+            not_handled(nm, who);
+        return nm;
+    }
+    NODE* r = search_multiple(nm, report, nullptr, 1, mode, WHAT_OBJECT);
+    return r != nullptr ? r : nm;
+}
+
+NODE* search_object(NODE* nm, int report)
+{
+    return search_object_mode(nm, report, REF_CHAIN, "search_object");
+}
+
+NODE* search_object_direct(NODE* nm, int report)
+{
+    return search_object_mode(nm, report, REF_DECLARATION, "search_object_direct");
+}
+
+// An attribute not resolved yet, for expressions and assignment targets.
+static NODE* attribute_expr(NODE* attr, bool read_on)
+{
+    if (attr->V.v_attrib.type_return != nullptr)
+        return attr;
+    NODE* next = nodesuiv(attr);
+    if (next != nullptr && next->nature == N_AGGREGATE) {
+        controle_attrib(attr, next);
+        if (attr->V.v_attrib.att_nature != att_type)
+            return attr;
+        // T'BASE (X), T'CLASS (X): a conversion.
+        NODE* conv = alloc_node(attr->name, 0, attr->fichier, 0, 0, 0, 0);
+        conv->begin = attr->begin;
+        conv->end = next->end;
+        conv->nature = N_TYPE_CONV;
+        conv->V.v_spgm_call.object = attr;
+        conv->V.v_spgm_call.param_association = next;
+        attr->next = nullptr;
+        return conv;
+    }
+    controle_attrib(attr, nullptr);
+    if (!read_on || next == nullptr)
+        return attr;
+    STR_SOL acc;
+    acc.solution = nullptr;
+    acc.stop_value = 1;
+    acc.stop_flag = 0;
+    acc.what = WHAT_OBJECT;
+    acc.stamp = begin_search();
+    MATCH m;
+    init_match(&m, nullptr, attr, attr);
+    int nf = 0;
+    affine_uniq(next, 1, &m, &m, nullptr, &acc, REF_CHAIN, attr->V.v_attrib.type_return, &nf, 0);
+    end_search();
+    return acc.solution != nullptr ? acc.solution : attr;
+}
+
+NODE* search_expr(NODE* nm, int report)
+{
+    if (nm == nullptr)
+        return nullptr;
+    NODE* out;
+    if (token_case(nm, &out))
+        return out;
+    if (nm->nature == N_ATTRIBUTE)
+        return attribute_expr(nm, true);
+    if (nm->nature != N_LEXICAL && nm->nature != N_CHOICE && nm->nature != N_STRING_VALUE &&
+        nm->nature != N_UNRESOLVED_CALL) {
+        t_nature k = nm->nature;
+        if (!resolved_for_object(k) && k != N_QUALIFIED && k != N_OR_ELSE && k != N_AND_THEN)
+            not_handled(nm, "search_expr");
+        return nm;
+    }
+    NODE* r = search_multiple(nm, report, nullptr, 1, REF_CHAIN, WHAT_EXPR);
+    if (r == nullptr)
+        return nm;
+    conv_spgm_call(r);
+    return r;
+}
+
+NODE* search_left_assign(NODE* nm)
+{
+    if (nm == nullptr)
+        return nullptr;
+    if (nm->nature == N_ATTRIBUTE)
+        return attribute_expr(nm, false);
+    NODE* r = search_multiple(nm, 1, nullptr, 0, REF_CHAIN, WHAT_OBJECT);
+    return r != nullptr ? r : nm;
+}
+
+NODE* search_entry(NODE* nm)
+{
+    NODE* r = search_multiple(nm, 1, nullptr, 1, REF_DECLARATION, WHAT_ENTRY);
+    return r != nullptr ? r : nm;
+}
+
+NODE* search_exception(NODE* nm)
+{
+    NODE* r = search_multiple(nm, 1, nullptr, 1, REF_CHAIN, WHAT_EXCEPTION);
+    return r != nullptr ? r : nm;
+}
+
+NODE* search_unitspec(NODE* nm)
+{
+    NODE* r = search_multiple(nm, 1, nullptr, 1, REF_CHAIN, WHAT_UNIT);
+    return r != nullptr ? r : nm;
+}
+
+NODE* search_loop(NODE* nm)
+{
+    return search_multiple(nm, 1, nullptr, 1, REF_DECLARATION, WHAT_LOOP);
+}
+
+NODE* search_gen_pkg(NODE* nm)
+{
+    return search_multiple(nm, 1, nullptr, 1, REF_CHAIN, WHAT_GEN_PKG);
+}
+
+NODE* search_pkgspecrename(NODE* nm)
+{
+    return search_multiple(nm, 1, nullptr, 1, REF_CHAIN, WHAT_PKG_RENAMING);
+}
+
+NODE* search_gen_subprg(NODE* nm, NODE*)
+{
+    NODE* r = search_multiple(nm, 1, nullptr, 1, REF_CHAIN, WHAT_GEN_SPGM);
+    if (r == nullptr)
+        return nm;
+    if (r->nature == N_MULTI_SOL) {
+        FE_erreur_node(FE_Erreur, AMBIGUOUS, nm, (char*)nullptr);
+        r = r->V.v_multi_sol.list->node;
+    }
+    if (r->nature == N_SPGM_CALL)
+        r->nature = N_REFERENCE;
+    return r;
+}
+
+NODE* search_spgmspec(NODE* nm, NODE* profile)
+{
+    NODE* r = search_multiple(nm, 1, profile, 0, REF_PROFILE, WHAT_PROFILE);
+    if (r == nullptr)
+        return nm;
+    if (r->nature == N_SPGM_CALL || r->nature == N_ENTRY_CALL)
+        r->nature = N_REFERENCE;
+    return r;
+}
+
+// ---------------------------------------------------------------- probes
+
+NODE* find_inc_dec_type(NODE* nm)
+{
+    return find_in_scope(get_search_top_scope(), nm, nullptr);
+}
+
+static SCOPE* successor_of_start()
+{
+    SCOPE* s = get_search_top_scope();
+    return s != nullptr ? s->chain : nullptr;
+}
+
+NODE* search_signature(NODE* nm)
+{
+    return find_in_scope(successor_of_start(), nm, nullptr);
+}
+
+static void trace_pkgspec_not_found(NODE* nm, SCOPE* from)
+{
+    trace("scope   : search %s : not_found %d/%d\n", nm->name != nullptr ? name(nm->name) : "",
+          pos_line(nm->begin), pos_col(nm->begin));
+    if (fe_parser_debug())
+        for (SCOPE* s = from; s != nullptr; s = s->chain)
+            trace("scope   : search scope in stack : %s \n", owner_text(s));
+}
+
+NODE* search_pkgspec_2(NODE* nm)
+{
+    if (nm == nullptr)
+        return nullptr;
+    NODE* d = find_in_scope(get_search_top_scope(), nm, nullptr);
+    if (d != nullptr)
+        return d;
+    trace_pkgspec_not_found(nm, get_search_top_scope());
+    return nm;
+}
+
+NODE* search_pkgspec(NODE* nm)
+{
+    if (nm == nullptr)
+        return nullptr;
+    NODE* d = find_in_scope(successor_of_start(), nm, nullptr);
+    if (d != nullptr)
+        return d;
+    trace_pkgspec_not_found(nm, get_search_top_scope());
+    return nm;
+}
+
+static NODE* result_type_mark(NODE* n)
+{
+    switch (n->nature) {
+    case N_SPGM_SPEC:
+    case N_SPGM_SPEC_RENAMES:
+    case N_GENERIC_SUBROUTINE_PARAM:
+    case N_GEN_SPGM:
+        return n->V.v_spgm_spec.type_return;
+    default:
+        return nullptr;
+    }
+}
+
+// Same type, as far as it can be told: two unknown types are not the same.
+static bool same_type(NODE* a, NODE* b)
+{
+    NODE* ta = get_type(a, 0);
+    NODE* tb = get_type(b, 0);
+    return ta != nullptr && ta == tb;
+}
+
+NODE* search_same_spgm(NODE* spec)
+{
+    if (spec == nullptr)
+        return nullptr;
+    SCOPE* s = successor_of_start();
+    if (s == nullptr)
+        return nullptr;
+    CTX_SEARCH cur;
+    for (NODE* d = find_in_scope(s, spec, &cur); d != nullptr;
+         d = find_next_in_scope(s, spec, &cur)) {
+        if (d == spec || d->decl_scope != s || pos_line(d->begin) != 0)
+            continue;
+        NODE* ra = result_type_mark(spec);
+        NODE* rb = result_type_mark(d);
+        if ((ra == nullptr) != (rb == nullptr))
+            continue;
+        if (ra != nullptr && !same_type(spec, d))
+            continue;
+        NODE* pa = get_param(spec);
+        NODE* pb = get_param(d);
+        bool same = true;
+        for (; pa != nullptr && pb != nullptr; pa = pa->next, pb = pb->next)
+            if (!same_type(pa, pb)) {
+                same = false;
+                break;
+            }
+        if (same && pa == nullptr && pb == nullptr)
+            return d;
+    }
+    return nullptr;
+}
+
+NODE* search_from(NODE* entity, NODE* nm)
+{
+    if (nm == nullptr)
+        return nullptr;
+    STR_SOL acc;
+    acc.solution = nullptr;
+    acc.stop_value = 1;
+    acc.stop_flag = 0;
+    acc.what = WHAT_OBJECT;
+    acc.stamp = begin_search();
+    int not_found = 0;
+    SCOPE* prev = nullptr;
+    for (SCOPE* sc = get_sub_scope(entity); sc != nullptr && !acc.stop_flag && !not_found;
+         sc = sc->chain) {
+        sc->back = prev;
+        prev = sc;
+        CTX_SEARCH cur;
+        NODE* d = find_in_scope(sc, nm, &cur);
+        bool only_unit = d != nullptr && cur.scope == standard_scope &&
+                         (d->in_scope & IN_SCOPE_LIBRARY);
+        if ((d == nullptr || only_unit) && cond_down_open(nm) && sc->owner != nullptr &&
+            sc->owner->name == nm->name) {
+            MATCH m;
+            init_match(&m, sc, nm, sc->owner);
+            down_open(nodesuiv(nm), 1, &m, &m, nullptr, &acc, REF_DECLARATION, &not_found);
+            break;
+        }
+        for (; d != nullptr && !acc.stop_flag; d = find_next_in_scope(sc, nm, &cur)) {
+            MATCH m;
+            init_match(&m, sc, nm, d);
+            affine_uniq(nodesuiv(nm), 1, &m, &m, nullptr, &acc, REF_DECLARATION, nullptr,
+                        &not_found, 0);
+            if (d->nature != N_SPGM_SPEC && d->nature != N_SPGM_SPEC_RENAMES &&
+                d->nature != N_ENTRY_DECLARATION && d->nature != N_GENERIC_SUBROUTINE_PARAM &&
+                d->nature != N_GEN_SPGM_INST && d->nature != N_CST_ENUM)
+                acc.stop_flag = 1;
+        }
+    }
+    end_search();
+    return acc.solution;
+}
+
+NODE* search_in_type(NODE* type, NODE* nm)
+{
+    NODE* base = FE_get_base_type(type);
+    if (base != nullptr && nm != nullptr && nm->nature == N_CHOICE && base->nature == N_TYPE &&
+        (base->V.v_type.type_nature == enumered || base->V.v_type.type_nature == enumered_char)) {
+        for (NODE* l = base->V.v_type.V.v_type_enum.liste_v; l != nullptr; l = l->next)
+            if (l->name == nm->name)
+                return l;
+        return nullptr;
+    }
+    return search_from(type, nm);
+}

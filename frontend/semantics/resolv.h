@@ -1,0 +1,76 @@
+// Reading a name from a candidate declaration: the steps of one reading,
+// the accumulator of a search's solutions, and the reference chains that
+// recorded solutions become.
+//
+// Readings that walk the rest of a name through units, packages, bodies,
+// blocks and loops (selection of a declaration inside a region, expanded
+// names) are made here; readings that need the type system (calls with
+// arguments, indexing, slices, conversions, dereference, components of
+// records) report NOTHANDLED at trace level and record nothing until that
+// system provides them.
+#ifndef RESOLV_H
+#define RESOLV_H
+
+#include "lookup.h"
+#include "noeud.h"
+
+struct SCOPE;
+
+enum { MATCH_DONE = 0x80 };
+
+// One step of a reading; lives in the frame of the step that made it.
+struct MATCH {
+    MATCH* prev;
+    MATCH* next;
+    NODE* component;    // the name component; NULL for an implicit step
+    NODE* declaration;
+    NODE* entity;       // what the next component is read from
+    NODE* family;
+    t_nature kind;
+    SCOPE* scope;       // where the declaration was found
+    NODE* args;
+    NODE* association;
+    unsigned char flags;
+};
+
+// The solutions of one search.
+struct STR_SOL {
+    NODE* solution;     // NULL, one node, or an N_MULTI_SOL
+    int stop_value;
+    int stop_flag;
+    t_what what;
+    int stamp;          // this search's own number (see search_stamp)
+};
+
+int affine_uniq(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expected,
+                STR_SOL* acc, t_ref_mode mode, NODE* current_type, int* not_found, int note);
+void check_matched(NODE* name, int direct, MATCH* step, MATCH* first);
+int make_sol(MATCH* step, STR_SOL* acc, t_ref_mode mode, NODE* current_type, int note,
+             NODE* expected);
+void constr_sol(MATCH* step, STR_SOL* acc, NODE* current_type, int note);
+void set_sol(MATCH* step, STR_SOL* acc);
+void add_sol(NODE* solution, STR_SOL* acc, int note);
+int matching_spgm(NODE* candidate, NODE* profile);
+int down_open(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expected, STR_SOL* acc,
+              t_ref_mode mode, int* not_found);
+int cond_down_open(NODE* component);
+NODE* nodesuiv(NODE* component);
+void conv_spgm_call(NODE* solution);
+
+// Whether a node is a selector: an N_STRING_VALUE, or a token that is an
+// identifier, character literal, string literal or Ada 95-only word.
+int is_selector(NODE* component);
+
+// Search stamps. Each search has its own number; a stamp written while an
+// enclosing search is running is undone when the inner search ends, so the
+// enclosing search neither skips nor repeats interpretations.
+int search_stamp_of(NODE* decl);
+void search_stamp(NODE* decl, int stamp);
+// Whether the kind carries a stamp word.
+int has_search_stamp(const NODE* decl);
+
+// Opens / closes a search: the new search's number, and the end of it.
+int begin_search();
+void end_search();
+
+#endif

@@ -1,0 +1,72 @@
+// Parameter lists of callable entities. Attribute resolution and base
+// types answer neutrally (NOTHANDLED at trace level) until the type system
+// provides them.
+#include "sement.h"
+
+#include "systm.h"
+
+static void not_handled(NODE* n, const char* function)
+{
+    const char* kind = (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE)
+                           ? image_nature[n->nature] : "NULL";
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind, "sement", function, (char*)nullptr);
+}
+
+NODE* get_param(NODE* entity)
+{
+    NODE* n = entity;
+    for (int hops = 0; n != nullptr && hops < 64; hops++) {
+        switch (n->nature) {
+        case N_GEN_SPGM_INST:
+            n = n->V.v_gen_spgm_inst.model;
+            continue;
+        case N_INST_TYPE:
+            n = n->V.v_inst_type.model;
+            continue;
+        case N_SPGM_SPEC:
+        case N_SPGM_SPEC_RENAMES:
+        case N_GENERIC_SUBROUTINE_PARAM:
+        case N_GEN_SPGM:
+            return n->V.v_spgm_spec.formal_parameters;
+        case N_ENTRY_DECLARATION:
+            return n->V.v_entry_declaration.parametres;
+        case N_SPGM_BODY_RENAMES:
+            return n->V.v_spgm_body_renames.parameters;
+        case N_ENTRY_BODY:
+            return n->V.v_entry_body.parametres;
+        case N_STUB_SPGM:
+            return n->V.v_stub_spgm.parameters;
+        case N_TYPE:
+            if (n->V.v_type.type_nature == access_subprg)
+                return n->V.v_type.V.v_type_access_spgm.formal_parameters;
+            return nullptr;
+        case N_GENERIC_TYPE:
+            if (n->V.v_type.type_nature == G_access_spgm)
+                return n->V.v_type.V.v_gtype_access_spgm.formal_parameters;
+            return nullptr;
+        case N_TYPEINC:
+        case N_SUBTYPE:
+        case N_TYPE_TASK_SPEC:
+        case N_TYPE_PROTECTED_SPEC:
+        case N_CST_ENUM:
+            return nullptr;
+        default:
+            not_handled(n, "get_param");
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+NODE* controle_attrib(NODE* attribute, NODE*)
+{
+    not_handled(attribute, "controle_attrib");
+    return nullptr;
+}
+
+NODE* FE_get_base_type(NODE* type)
+{
+    if (type != nullptr)
+        not_handled(type, "FE_get_base_type");
+    return nullptr;
+}

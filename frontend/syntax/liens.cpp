@@ -1,0 +1,180 @@
+// Link files: registration, reading in order (files named by a LINK line
+// come after every file registered before them), and the entry actions of
+// the line scanner.
+#include "liens.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ficio.h"
+#include "lexical.h"
+#include "systm.h"
+#include "tbsymb.h"
+
+LINK_FILE* fist_link_file = NULL;
+LINK_FILE* last_link_file = NULL;
+LINK_FILE* standard_link_file = NULL;
+LINK_FILE* link_file_cour = NULL;
+IDENT* parent_filename = NULL;
+int link_line = 0;
+
+// The entry being read.
+static std::string ficname;
+static std::string unite;
+static t_nat_lnk natur = NAT_SPEC;
+static int mode83 = 0;
+static int over = 0;
+
+static void entry_defaults()
+{
+    natur = NAT_SPEC;
+    mode83 = 0;
+    over = 0;
+}
+
+void FE_link(char* file, t_nat_lnk kind)
+{
+    if (file && *file)
+        add_link(file, kind);
+}
+
+void add_link(const char* file, t_nat_lnk kind)
+{
+    LINK_FILE* lf = new LINK_FILE();
+    lf->name = symbol(file);
+    lf->parent = link_file_cour;
+    lf->kind = kind;
+    lf->reserved = 0;
+    if (last_link_file)
+        last_link_file->next = lf;
+    else
+        fist_link_file = lf;
+    last_link_file = lf;
+    if (kind == NAT_STDLINK && !standard_link_file)
+        standard_link_file = lf;
+}
+
+// Whole text of an open file, with every CR LF turned into LF and a line
+// end added after a last line that lacks one.
+static std::string read_link_text(FILE* f)
+{
+    std::string text;
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        text.append(buf, n);
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += text[i];
+    }
+    if (!out.empty() && out.back() != '\n')
+        out += '\n';
+    return out;
+}
+
+void analink()
+{
+    // Files already read, by device and inode: a link file named again
+    // (a cycle of LINK lines among them) is not read a second time.
+    std::vector<std::pair<dev_t, ino_t>> seen;
+    for (LINK_FILE* lf = fist_link_file; lf; lf = lf->next) {
+        IDENT* opened = NULL;
+        FILE* f = open_read_ada(lf->name, lf->parent ? lf->parent->name : NULL,
+                                &opened, "r");
+        if (!f) {
+            FE_erreur(FE_Warning, ERROPNFIL, NULL, 0, 0, "link", name(lf->name),
+                      (char*)NULL);
+            continue;
+        }
+        if (opened)
+            lf->name = opened;
+        struct stat st;
+        if (fstat(fileno(f), &st) == 0) {
+            std::pair<dev_t, ino_t> id(st.st_dev, st.st_ino);
+            bool again = false;
+            for (const auto& s : seen)
+                again = again || s == id;
+            if (again) {
+                std::fclose(f);
+                continue;
+            }
+            seen.push_back(id);
+        }
+        std::string text = read_link_text(f);
+        std::fclose(f);
+        parent_filename = lf->name;
+        link_line = 1;
+        link_file_cour = lf;
+        entry_defaults();
+        lien_scan_text(text.data(), (int)text.size());
+        while (lienlex() != 0) {
+        }
+        lien_end_text();
+        link_file_cour = NULL;
+    }
+}
+
+void memo_file(const char* text)
+{
+    std::string t(text);
+    if (!t.empty())
+        t.pop_back();       // the blank or tab after the name
+    ficname = t;
+    entry_defaults();
+}
+
+void memo_file1(const char* text)
+{
+    std::string t(text);
+    ficname = t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string();
+    entry_defaults();
+}
+
+void memo_unite(const char* text)
+{
+    unite = text;
+}
+
+void memo_nat(t_nat_lnk kind)
+{
+    natur = kind;
+}
+
+void set_ada83()
+{
+    mode83 = 1;
+}
+
+void set_over()
+{
+    over = 1;
+}
+
+void traite()
+{
+    switch (natur) {
+    case NAT_BODY:
+    case NAT_SPEC:
+    case NAT_PROC:
+    case NAT_SPEC_MARKED: {
+        std::vector<char> u(unite.begin(), unite.end());
+        u.push_back('\0');
+        to_upper(u.data());
+        t_nat_lnk kind = natur == NAT_SPEC_MARKED ? NAT_SPEC : natur;
+        last_unit = add_unit(u.data(), symbol(ficname.c_str()), parent_filename, kind,
+                             natur == NAT_SPEC_MARKED ? 1 : 0, mode83, over);
+        break;
+    }
+    case NAT_LINK:
+    case NAT_STDLINK:
+        add_link(ficname.c_str(), natur);
+        break;
+    }
+    entry_defaults();
+}

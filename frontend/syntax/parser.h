@@ -1,0 +1,26 @@
+// Parser frame: the value stack of NODE*, the entry pseudo-tokens and the
+// helpers the grammar actions share.
+#ifndef PARSER_H
+#define PARSER_H
+
+struct NODE;
+
+// Token node of the lookahead, written by the scanner.
+extern NODE* yylval;
+extern int yydebug;
+extern int yynerrs;
+
+// Parses the input selected by the pending entry pseudo-token; 0 when the
+// input was accepted, nonzero when the parse was abandoned. The result is
+// left in res_glob.
+int yyparse(void);
+
+// Gives a keyword or delimiter token that the grammar does not keep back
+// to the node store.
+void parser_release_token(NODE* token);
+
+// Makes entry the first token, clears res_glob and parses; returns the
+// parser's result code.
+int fe_parse(int entry);
+
+#endif

@@ -1,0 +1,406 @@
+// Node store: allocation with a free list, the allocation chain, list
+// appending with its consistency check, copies and in-place completion.
+#include "noeud.h"
+#include "ficio.h"
+#include "tbsymb.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// The parser's generic nesting depth (defined with the grammar).
+extern int generic_level __attribute__((weak));
+
+const POSITION NULLPOS = {0, 0};
+
+const char* const image_nature[NB_NATURE] = {
+#define NODE_KIND(kind, record) #kind,
+#include "nodekinds.def"
+};
+
+const char* const variant_nature[NB_NATURE] = {
+#define NODE_KIND(kind, record) "v_" #record,
+#include "nodekinds.def"
+};
+
+// Every kind's record is a member of the variant area.
+#define NODE_KIND(kind, record) \
+    static_assert(sizeof(((NODE*)0)->V.v_##record) <= sizeof(((NODE*)0)->V), #kind);
+#include "nodekinds.def"
+
+const char* const image_type_nature[NB_TYPE_NATURE] = {
+    "incomplet", "boolean_type", "enumered", "enumered_char", "character_type",
+    "wide_character_type", "wide_wide_character_type", "integer", "modular",
+    "access_type", "float_type", "fixed_type", "fixed_digit_type",
+    "unconstr_array", "constr_array", "record ", "access_subprg", "derived",
+    "tag_extended", "type_private", "G_private", "G_limited_private",
+    "G_derived", "G_derived_with_private", "G_discrete", "G_integer",
+    "G_modular", "G_digits", "G_delta", "G_delta_digits", "G_array",
+    "G_access", "G_access_spgm", "any_fixed", "any_scalar", "classe"
+};
+
+const char* const image_att_nature[NB_ATT_NATURE] = {
+    "att_unk", "att_access", "att_val", " att_type", "att_range", "att_proc", "att_func"
+};
+
+const char* const image_pmode[NB_PMODE] = {
+    "IN", "OUT", "IN OUT", "ACCESS", "NO", "NO ACCESS"
+};
+
+const char* const image_mode_stub[NB_MODE_STUB] = {
+    "STUB_STANDARD", "STUB_SEPARATE", "STUB_LIMITED"
+};
+
+const char* const image_velka_var_init_id[NB_VELKA_VAR_INIT_ID] = {
+    "FE_init_simple", "FE_init_in", "FE_init_with", "FE_init_step",
+    "FE_init_value", "FE_init_random", "FE_init_bounds", "FE_init_novalue"
+};
+
+const char* const image_velka_var_ev_id[NB_VELKA_VAR_EV_ID] = {
+    "FE_ev_simple", "FE_ev_minmax", "FE_ev_in", "FE_ev_with", "FE_ev_novalue",
+    "FE_ev_learn"
+};
+
+NODE* reserve = nullptr;
+NODE* first_liberable = nullptr;
+NODE* last_alloc = nullptr;
+int nb_alloc = 0;
+int nb_noeud = 0;
+NODE* res_glob = nullptr;
+
+void arret(int status)
+{
+    exit(status);
+}
+
+// ---------------------------------------------------------------- allocation
+
+// Nodes come from the system in blocks and are never given back to it.
+enum { NODE_BLOCK = 1024 };
+static NODE* block_next = nullptr;
+static int block_left = 0;
+
+static NODE* system_node()
+{
+    if (block_left == 0) {
+        block_next = static_cast<NODE*>(malloc(sizeof(NODE) * NODE_BLOCK));
+        if (block_next == nullptr) {
+            fputs("node store: memory overflow\n", stderr);
+            arret(9);
+        }
+        block_left = NODE_BLOCK;
+    }
+    block_left--;
+    nb_noeud++;
+    return block_next++;
+}
+
+static void chain_alloc(NODE* n)
+{
+    n->alloc_prev = last_alloc;
+    n->alloc_next = nullptr;
+    if (last_alloc != nullptr)
+        last_alloc->alloc_next = n;
+    last_alloc = n;
+    if (first_liberable == nullptr)
+        first_liberable = n;
+}
+
+static void unchain_alloc(NODE* n)
+{
+    if (n->alloc_prev != nullptr)
+        n->alloc_prev->alloc_next = n->alloc_next;
+    else if (first_liberable == n)
+        first_liberable = n->alloc_next;
+    if (n->alloc_next != nullptr)
+        n->alloc_next->alloc_prev = n->alloc_prev;
+    else if (last_alloc == n)
+        last_alloc = n->alloc_prev;
+    n->alloc_prev = n->alloc_next = nullptr;
+}
+
+NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int offset, int length)
+{
+    nb_alloc++;
+    NODE* n;
+    if (reserve != nullptr) {
+        n = reserve;
+        reserve = n->next;
+    } else {
+        n = system_node();
+    }
+    memset(static_cast<void*>(n), 0, sizeof(NODE));
+    chain_alloc(n);
+    n->fichier = file;
+    n->begin = make_position(line, col, offset);
+    n->end = make_position(line, col + length - 1, offset + length - 1);
+    n->nature = N_LEXICAL;
+    n->name = name;
+    n->generic_level = (&generic_level != nullptr) ? (unsigned)generic_level & 0x3FFF : 0;
+    n->V.v_lexical.token = token;
+    return n;
+}
+
+// ---------------------------------------------------------------- list tails
+//
+// Appending walks the whole chain, which makes a list of n items cost
+// O(n^2). The heads of the last few long lists remember their last known
+// node; the next append goes on from there. An entry is used only while
+// its head and its last node are live and the head still has the same
+// second node; freeing either end forgets it, and the whole chain is
+// checked again each time the list doubles.
+
+enum { TAIL_MIN = 16, TAIL_SLOTS = 8 };
+
+struct TailEntry {
+    NODE* head;
+    NODE* head_next;
+    NODE* tail;
+    long count;      // nodes from head to tail
+    long check_at;   // count at which the whole chain is checked again
+};
+
+static TailEntry tails[TAIL_SLOTS];
+static int tail_victim = 0;
+
+static void forget_tails(NODE* n)
+{
+    for (TailEntry& e : tails)
+        if (e.head == n || e.tail == n)
+            e.head = nullptr;
+}
+
+static TailEntry* find_tail(NODE* list)
+{
+    for (TailEntry& e : tails)
+        if (e.head == list)
+            return &e;
+    return nullptr;
+}
+
+[[noreturn]] static void chain_loop()
+{
+    fputs("erreur insertion en boucle\n", stderr);
+    arret(1);
+}
+
+// Walks from `from` to the last node, checking every node; returns the
+// last node and adds the steps made to *count.
+static NODE* walk_to_last(NODE* from, NODE* item, long* count)
+{
+    NODE* p = from;
+    NODE* mark = from;
+    long power = 1, lam = 0;
+    for (;;) {
+        if (p->nature == N_FREED) {
+            fputs("liberation  d'un noeud chaine\n", stderr);
+            arret(1);
+        }
+        if (p == item)
+            chain_loop();
+        if (p->next == nullptr)
+            return p;
+        p = p->next;
+        ++*count;
+        if (p == mark)
+            chain_loop();     // a loop that does not go through item
+        if (++lam == power) {
+            mark = p;
+            power *= 2;
+            lam = 0;
+        }
+    }
+}
+
+NODE* append_yytype(NODE* list, NODE* item)
+{
+    if (item != nullptr && item->nature == N_FREED) {
+        fprintf(stderr, "chainage d'un noeud libere %d %d \n", pos_line(item->begin), pos_col(item->begin));
+        arret(1);
+    }
+    if (list == nullptr)
+        return item;
+
+    TailEntry* e = find_tail(list);
+    if (e != nullptr &&
+        !(list->nature != N_FREED && list->next == e->head_next && e->tail->nature != N_FREED)) {
+        e->head = nullptr;
+        e = nullptr;
+    }
+
+    NODE* last;
+    long count;
+    bool whole = (e == nullptr || e->count >= e->check_at);
+    if (whole) {
+        count = 1;
+        last = walk_to_last(list, item, &count);
+    } else {
+        count = e->count;
+        last = walk_to_last(e->tail, item, &count);
+    }
+    last->next = item;
+    if (item == nullptr && !whole && e->tail == last)
+        return list;
+
+    NODE* tail = item != nullptr ? item : last;
+    if (item != nullptr)
+        count++;
+    if (count >= TAIL_MIN) {
+        if (e == nullptr) {
+            e = &tails[tail_victim];
+            tail_victim = (tail_victim + 1) % TAIL_SLOTS;
+            e->check_at = 0;
+        }
+        e->head = list;
+        e->head_next = list->next;
+        e->tail = tail;
+        e->count = count;
+        if (whole)
+            e->check_at = 2 * count;
+    } else if (e != nullptr) {
+        e->head = nullptr;
+    }
+    return list;
+}
+
+// ---------------------------------------------------------------- giving back
+
+static const char* file_text(const NODE* n)
+{
+    return (n->fichier != nullptr && n->fichier->name != nullptr) ? name(n->fichier->name) : "--";
+}
+
+static const char* name_text(const NODE* n)
+{
+    return n->name != nullptr ? name(n->name) : "?!!?";
+}
+
+static const char* nature_text(const NODE* n)
+{
+    unsigned k = (unsigned)n->nature;
+    return k < (unsigned)NB_NATURE ? image_nature[k] : "?";
+}
+
+void Xfree_node(NODE** p)
+{
+    if (p == nullptr || *p == nullptr)
+        return;
+    NODE* n = *p;
+    if (fe_parser_debug())
+        fprintf(stderr, "node    : free %s (%d/%d: %s) '%s'\n", nature_text(n),
+                pos_line(n->begin), pos_col(n->begin), file_text(n), name_text(n));
+    if (n->nature == N_FREED) {
+        // Already on the free list: pushing it again would hand it out twice.
+        *p = nullptr;
+        return;
+    }
+    if (n->in_scope != 0) {
+        fprintf(stderr, "erreur liberation d'un noeud en scope  %s (%d/%d: %s) '%s [%d]'\n",
+                nature_text(n), pos_line(n->begin), pos_col(n->begin), file_text(n),
+                name_text(n), (int)n->in_scope);
+        return;
+    }
+    forget_tails(n);
+    n->nature = N_FREED;
+    unchain_alloc(n);
+    n->next = reserve;
+    reserve = n;
+    *p = nullptr;
+}
+
+// ---------------------------------------------------------------- copies
+
+NODE* copy_node(NODE* src)
+{
+    if (src == nullptr)
+        return nullptr;
+    NODE* n = alloc_node(src->name, 0, src->fichier, pos_line(src->begin), pos_col(src->begin),
+                         src->begin.offset, 0);
+    NODE* prev = n->alloc_prev;
+    NODE* next = n->alloc_next;
+    memcpy(static_cast<void*>(n), static_cast<const void*>(src), sizeof(NODE));
+    n->alloc_prev = prev;
+    n->alloc_next = next;
+    return n;
+}
+
+void replace_def(NODE* from, NODE* to)
+{
+    if (from == nullptr || to == nullptr || from == to)
+        return;
+    NODE* prev = to->alloc_prev;
+    NODE* next_alloc = to->alloc_next;
+    SCOPE* scope = to->decl_scope;
+    NODE* link = to->next;   // the declarations after `to` stay reachable
+    memcpy(static_cast<void*>(to), static_cast<const void*>(from), sizeof(NODE));
+    to->alloc_prev = prev;
+    to->alloc_next = next_alloc;
+    to->decl_scope = scope;
+    to->next = link;
+}
+
+// ---------------------------------------------------------------- parents
+
+void set_parent(NODE* parent, NODE* list)
+{
+    NODE* mark = list;
+    long power = 1, lam = 0;
+    for (NODE* n = list; n != nullptr; n = n->next) {
+        n->parent = parent;
+        switch (n->nature) {
+        case N_TYPE:
+        case N_TYPEINC:
+        case N_GENERIC_TYPE:
+            if (n->V.v_type.tagged != nullptr)
+                n->V.v_type.tagged->parent = parent;
+            for (LSTNODE* c = n->V.v_type.primitives; c != nullptr; c = c->next)
+                if (c->node != nullptr && c->node->parent == nullptr)
+                    c->node->parent = parent;
+            break;
+        case N_SPGM_BODY:
+            if (n->V.v_spgm_body.specif != nullptr && n->V.v_spgm_body.specif->parent == nullptr)
+                n->V.v_spgm_body.specif->parent = parent;
+            break;
+        default:
+            break;
+        }
+        if (n->next == mark)
+            break;            // looping chain: every node has been seen
+        if (++lam == power) {
+            mark = n->next;
+            power *= 2;
+            lam = 0;
+        }
+    }
+}
+
+POSITION* get_end(NODE* name)
+{
+    NODE* n = name;
+    long steps = 0;
+    for (;;) {
+        NODE* link;
+        switch (n->nature) {
+        case N_LEXICAL:
+        case N_AGGREGATE:
+            link = n->next;
+            break;
+        case N_REFERENCE:
+        case N_SPGM_CALL:
+        case N_ENTRY_CALL:
+        case N_USE_REFERENCE:
+            link = n->V.v_spgm_call.champ;
+            break;
+        case N_MULTI_SOL:
+            link = n->V.v_multi_sol.list != nullptr ? n->V.v_multi_sol.list->node : nullptr;
+            break;
+        default:
+            link = nullptr;
+            break;
+        }
+        // A name has few components; a walk this long is going round.
+        if (link == nullptr || ++steps > 100000)
+            return &n->end;
+        n = link;
+    }
+}
