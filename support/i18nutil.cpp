@@ -62,7 +62,6 @@ QString i18nArgs(const QString& text, const QString& a1, const QString& a2)
 
 void loadTranslators(QCoreApplication* app, const QStringList& prefixes)
 {
-    (void)app;  // translators are installed process-wide
     QString root = QString::fromLocal8Bit(getenv("PELMORDIR"));
     if (root.isEmpty()) {
         localPrint(QStringLiteral("Fatal Error: please setup PELMORDIR environment variable.\n"), stderr);
@@ -78,8 +77,9 @@ void loadTranslators(QCoreApplication* app, const QStringList& prefixes)
         return;
     }
     const QString locale = QLocale::system().name();
+    // The application object owns the installed translators.
     for (const QString& prefix : prefixes) {
-        QTranslator* tr = new QTranslator();
+        QTranslator* tr = new QTranslator(app);
         if (tr->load(prefix + locale, dir))
             QCoreApplication::installTranslator(tr);
         else

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstring>
 #include <string>
+#include <vector>
 
 int id_buckets[ID_NB_BUCKETS];
 t_id_entry* id_entries = nullptr;
@@ -20,6 +21,9 @@ int id_pool_size = 100000;
 namespace {
 
 char empty_text[1] = {0};
+
+// Every pool chunk, kept for the life of the process (never destroyed).
+std::vector<char*>* const chunks = new std::vector<char*>;
 
 const int initial_entries = 10000;
 const int entries_step = 20000;
@@ -68,6 +72,7 @@ void initialize_id_table()
         return;
     id_pool_size = 100000;
     id_pool = static_cast<char*>(X__malloc(size_t(id_pool_size)));
+    chunks->push_back(id_pool);
     id_pool_used = 0;
     id_entries = static_cast<t_id_entry*>(X__calloc(initial_entries, sizeof(t_id_entry)));
     id_capacity = initial_entries - 1;
@@ -105,6 +110,7 @@ char* create_str_id(const char* s)
         if (need >= size_t(id_pool_size))
             id_pool_size += int(need);
         id_pool = static_cast<char*>(X__malloc(size_t(id_pool_size)));
+        chunks->push_back(id_pool);
         id_pool_used = 0;
     }
     char* text = id_pool + id_pool_used;

@@ -6,12 +6,24 @@
 
 #include "ficio.h"
 #include "lexical.h"
-#include "mfmemo.h"
 #include "noeud_sem.h"
 #include "scope.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
+#include <cstdio>
+#include <cstdlib>
+
+// Heap records of the analysis; running out of memory ends the run.
+static void* sem_calloc(size_t count, size_t size)
+{
+    void* p = calloc(count, size);
+    if (p == nullptr) {
+        fputs("semantics: memory overflow\n", stderr);
+        arret(9);
+    }
+    return p;
+}
 
 static const char* kind_name(const NODE* n)
 {
@@ -254,7 +266,7 @@ void add_sol(NODE* solution, STR_SOL* acc, int note)
         acc->solution = solution;
         return;
     }
-    LSTNODE* cell = static_cast<LSTNODE*>(X__calloc(1, sizeof(LSTNODE)));
+    LSTNODE* cell = static_cast<LSTNODE*>(sem_calloc(1, sizeof(LSTNODE)));
     cell->node = solution;
     if (acc->solution->nature != N_MULTI_SOL) {
         NODE* one = acc->solution;
@@ -262,7 +274,7 @@ void add_sol(NODE* solution, STR_SOL* acc, int note)
         m->nature = N_MULTI_SOL;
         m->begin = one->begin;
         m->end = one->end;
-        LSTNODE* head = static_cast<LSTNODE*>(X__calloc(1, sizeof(LSTNODE)));
+        LSTNODE* head = static_cast<LSTNODE*>(sem_calloc(1, sizeof(LSTNODE)));
         head->node = one;
         m->V.v_multi_sol.list = head;
         m->V.v_multi_sol.tail = head;

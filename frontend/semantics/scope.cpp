@@ -7,11 +7,23 @@
 
 #include "ficio.h"
 #include "lookup.h"
-#include "mfmemo.h"
 #include "noeud_sem.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
+#include <cstdio>
+#include <cstdlib>
+
+// Heap records of the analysis; running out of memory ends the run.
+static void* sem_calloc(size_t count, size_t size)
+{
+    void* p = calloc(count, size);
+    if (p == nullptr) {
+        fputs("semantics: memory overflow\n", stderr);
+        arret(9);
+    }
+    return p;
+}
 
 SCOPE* top_scope = nullptr;
 SCOPE* pending_scope = nullptr;
@@ -70,7 +82,7 @@ static NODE* last_of(NODE* list)
 
 static SCOPE* new_scope(SCOPE* up, NODE* owner)
 {
-    SCOPE* s = static_cast<SCOPE*>(X__calloc(1, sizeof(SCOPE)));
+    SCOPE* s = static_cast<SCOPE*>(sem_calloc(1, sizeof(SCOPE)));
     s->up = up;
     s->chain = up;
     s->owner = owner;
@@ -499,7 +511,7 @@ void add_use_in_scope(NODE* use_name)
               scope_owner_name(top_scope));
         return;
     }
-    LSTNODE* cell = static_cast<LSTNODE*>(X__calloc(1, sizeof(LSTNODE)));
+    LSTNODE* cell = static_cast<LSTNODE*>(sem_calloc(1, sizeof(LSTNODE)));
     cell->node = use_name;
     cell->next = top_scope->uses;
     top_scope->uses = cell;
@@ -513,7 +525,7 @@ void add_use_type_in_scope(NODE* type_mark)
 {
     if (type_mark == nullptr || top_scope == nullptr)
         return;
-    LSTNODE* cell = static_cast<LSTNODE*>(X__calloc(1, sizeof(LSTNODE)));
+    LSTNODE* cell = static_cast<LSTNODE*>(sem_calloc(1, sizeof(LSTNODE)));
     cell->node = type_mark;
     cell->next = top_scope->use_types;
     top_scope->use_types = cell;

@@ -19,6 +19,28 @@ static void add_exponent_digit(int* x, int digit)
         *x = *x * 10 + digit;
 }
 
+// Digits of a real literal, collected as a whole number. Digits beyond
+// about 45 decimal places are dropped (and counted as a scale) so that the
+// integer stays exact and never overflows.
+struct Mantissa {
+    t_priv_int value = priv_int_zero;
+    int dropped = 0;
+
+    void add(int base, int digit, bool after_point, int* fraction)
+    {
+        t_priv_int limit;
+        pint_2_n(&limit, 150);
+        if (cmp_pints(&value, &limit) < 0) {
+            mult_pint_and_int(&value, &value, base);
+            add_pint_and_int(&value, &value, digit);
+            if (after_point)
+                (*fraction)++;
+        } else if (!after_point) {
+            dropped++;
+        }
+    }
+};
+
 static void make_int(NODE* n, const t_priv_int& v)
 {
     std::memset(&n->V, 0, sizeof n->V);
@@ -72,12 +94,13 @@ NODE* expand_numeric(NODE* literal)
     if (!literal)
         return literal;
     const char* text = name(literal->name);
+    // The integer accumulator serves integer literals only, so that a long
+    // real literal raises no integer overflow.
+    const bool is_real = std::strchr(text, '.') != nullptr;
     t_priv_int i = priv_int_zero;
-    t_priv_real r = priv_real_zero;
-    t_priv_real ten;
+    Mantissa m;
     t_priv_int ten_i;
     int_to_pint(&ten_i, 10);
-    pint_to_preal(&ten, &ten_i);
     int fraction = 0, x = 0, sign = 0;
     bool point = false;
     for (const char* p = text; *p; ++p) {
@@ -88,18 +111,12 @@ NODE* expand_numeric(NODE* literal)
                 add_exponent_digit(&x, d);
                 continue;
             }
-            if (point)
-                fraction++;
+            if (is_real)
+                m.add(10, d, point, &fraction);
             else {
                 mult_pint_and_int(&i, &i, 10);
                 add_pint_and_int(&i, &i, d);
             }
-            t_priv_int di;
-            int_to_pint(&di, d);
-            t_priv_real dr;
-            pint_to_preal(&dr, &di);
-            mult_preals(&r, &r, &ten);
-            add_preals(&r, &r, &dr);
         } else if (c == '.' && sign == 0) {
             fraction = 0;
             point = true;
@@ -111,7 +128,9 @@ NODE* expand_numeric(NODE* literal)
         }
     }
     if (point) {
-        mult_power_10(&r, sign * x - fraction);
+        t_priv_real r;
+        pint_to_preal(&r, &m.value);
+        mult_power_10(&r, sign * x - fraction + m.dropped);
         make_real(literal, r);
     } else {
         // An integer literal may not have a negative exponent.
@@ -130,11 +149,11 @@ NODE* expand_based_numeric(NODE* literal)
     if (!literal)
         return literal;
     const char* text = name(literal->name);
+    const bool is_real = std::strchr(text, '.') != nullptr;
     int base = 0, delims = 0, fraction = 0, x = 0, sign = 0;
     bool point = false, bad_digit = false;
     t_priv_int i = priv_int_zero;
-    t_priv_real r = priv_real_zero;
-    t_priv_real rb = priv_real_zero;
+    Mantissa m;
     for (const char* p = text; *p; ++p) {
         char c = *p;
         if (delims == 0) {
@@ -143,27 +162,18 @@ NODE* expand_based_numeric(NODE* literal)
                     base = base * 10 + (c - '0');
             } else if (c == '#' || c == ':') {
                 delims = 1;
-                t_priv_int b;
-                int_to_pint(&b, base);
-                pint_to_preal(&rb, &b);
             }
         } else if (delims == 1) {
             int d = digit_value(c);
             if (d >= 0) {
                 if (d >= base)
                     bad_digit = true;
-                if (point)
-                    fraction++;
+                if (is_real)
+                    m.add(base, d, point, &fraction);
                 else {
                     mult_pint_and_int(&i, &i, base);
                     add_pint_and_int(&i, &i, d);
                 }
-                t_priv_int di;
-                int_to_pint(&di, d);
-                t_priv_real dr;
-                pint_to_preal(&dr, &di);
-                mult_preals(&r, &r, &rb);
-                add_preals(&r, &r, &dr);
             } else if (c == '.') {
                 point = true;
                 fraction = 0;
@@ -185,7 +195,9 @@ NODE* expand_based_numeric(NODE* literal)
     if (bad_digit)
         report_literal(literal);
     if (point) {
-        scale_real(&r, base, sign * x - fraction);
+        t_priv_real r;
+        pint_to_preal(&r, &m.value);
+        scale_real(&r, base, sign * x - fraction + m.dropped);
         make_real(literal, r);
     } else {
         if (sign < 0 && x > 0)

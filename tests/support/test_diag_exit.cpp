@@ -123,7 +123,7 @@ TEST(DiagExit, MemoryExhaustionIsInternalError)
     } cases[] = {
         {"malloc", [] { X__malloc(huge); }},
         {"realloc", [] {
-             void* p = X__malloc(16);
+             static void* p = X__malloc(16);  // still held when the run ends
              X__realloc(p, huge);
          }},
         {"calloc", [] { X__calloc(huge, 16); }},

@@ -4,6 +4,7 @@
 #include "mstrin.h"
 #include "merror.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -207,6 +208,18 @@ TEST(StrNumbers, FloatAndFixedImages)
         fixed_image(c.x, c.n, buf);
         EXPECT_STREQ(c.out, buf) << c.x;
     }
+    // Values without digits end instead of scaling for ever.
+    float_image(HUGE_VAL, buf);
+    EXPECT_STREQ("Inf", buf);
+    float_image(-HUGE_VAL, buf);
+    EXPECT_STREQ("-Inf", buf);
+    float_image(NAN, buf);
+    EXPECT_STREQ("NaN", buf);
+    fixed_image(NAN, 2, buf);
+    EXPECT_STREQ("NaN", buf);
+    // A literal that rounds to ten is written with the next exponent.
+    float_image(9.9999999999999999999999, buf);
+    EXPECT_STREQ("1.0E+1", buf);
 }
 
 TEST(StrColumns, PadSubstrAndFormats)

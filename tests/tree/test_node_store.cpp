@@ -229,10 +229,12 @@ TEST(NodeStore, AppendCostStaysLinear)
     for (int i = 0; i < n; ++i) {
         last = tok();
         list = append_yytype(list, last);
+        // A walk over the whole chain at every append would take minutes.
+        if (i % 10000 == 0) {
+            double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            ASSERT_LT(s, 10.0) << "after " << i << " appends";
+        }
     }
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    // A walk over the whole chain at every append would take minutes.
-    EXPECT_LT(s, 10.0);
     size_t count = 0;
     NODE* p = list;
     for (; p->next != nullptr; p = p->next)
