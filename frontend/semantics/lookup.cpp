@@ -164,12 +164,10 @@ static void walk_char_literal(Search& s)
 
 static void walk_declarations(Search& s)
 {
-    std::vector<SCOPE*> walked;
     SCOPE* prev = nullptr;
     for (SCOPE* sc = s.start; sc != nullptr && !s.acc.stop_flag; sc = sc->chain) {
         sc->back = prev;
         prev = sc;
-        walked.push_back(sc);
         CTX_SEARCH cur;
         NODE* d = find_in_scope(sc, s.name, &cur);
         if (d != nullptr) {
@@ -196,8 +194,10 @@ static void walk_declarations(Search& s)
         if (cond_down_open(s.name)) {
             // Searches run meanwhile may have rewritten the inner links.
             SCOPE* b = nullptr;
-            for (SCOPE* w : walked) {
+            for (SCOPE* w = s.start; w != nullptr; w = w->chain) {
                 w->back = b;
+                if (w == sc)
+                    break;
                 b = w;
             }
             if (down_open(nodesuiv(s.name), 1, &m, &m, s.expected, &s.acc, s.mode, &nf))

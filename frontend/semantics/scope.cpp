@@ -80,9 +80,14 @@ static NODE* last_of(NODE* list)
     return p;
 }
 
+// Every scope made: scopes live until the process ends.
+// (Never destroyed, so they stay reachable to the very end.)
+static std::vector<SCOPE*>* all_scopes = new std::vector<SCOPE*>;
+
 static SCOPE* new_scope(SCOPE* up, NODE* owner)
 {
     SCOPE* s = static_cast<SCOPE*>(sem_calloc(1, sizeof(SCOPE)));
+    all_scopes->push_back(s);
     s->up = up;
     s->chain = up;
     s->owner = owner;
@@ -273,18 +278,21 @@ void no_more_add()
 
 // ---------------------------------------------------------------- entering
 
-static void trace_add(NODE* decl, SCOPE* target, const char* where, bool redef)
+static void trace_add(NODE* decl, SCOPE* target, bool up, bool redef)
 {
     if (!fe_parser_debug())
         return;
-    trace("scope   : add %s in %s scope %s %s\n", node_text(decl), where,
-          scope_owner_name(target), redef ? "(redef)" : "");
+    if (up)
+        trace(redef ? "scope   : add %s in up scope %s (redef)\n" : "scope   : add %s in up scope %s \n",
+              node_text(decl), scope_owner_name(target));
+    else
+        trace(redef ? "scope   : add %s in  scope %s (redef)\n" : "scope   : add %s in  scope %s \n",
+              node_text(decl), scope_owner_name(target));
 }
 
 // Enters decl in target by mode. `literal_rule`: a unique insertion that
 // meets an enumeration literal becomes an overload.
-static void enter(SCOPE* target, NODE* decl, t_insert_mode mode, bool literal_rule,
-                  const char* where)
+static void enter(SCOPE* target, NODE* decl, t_insert_mode mode, bool literal_rule, bool up)
 {
     if (mode != INSERT_OVERLOAD) {
         PTNODE* e = tree_find(target, decl->name);
@@ -294,14 +302,14 @@ static void enter(SCOPE* target, NODE* decl, t_insert_mode mode, bool literal_ru
                 if (run_holds(e, decl))
                     return;
                 if (literal_rule && old->nature == N_CST_ENUM) {
-                    enter(target, decl, INSERT_OVERLOAD, false, where);
+                    enter(target, decl, INSERT_OVERLOAD, false, up);
                     return;
                 }
                 if (mode == INSERT_REPLACE) {
                     // A node held by a scope is never released.
                     e->node = decl;
                     decl->in_scope |= IN_SCOPE_ENTERED;
-                    trace_add(decl, target, where, false);
+                    trace_add(decl, target, up, false);
                     return;
                 }
                 FE_erreur_node(FE_Erreur, MULTIDEF, decl, node_text(decl), (char*)nullptr);
@@ -320,7 +328,7 @@ static void enter(SCOPE* target, NODE* decl, t_insert_mode mode, bool literal_ru
                     old->decl_scope = target;
             }
             decl->in_scope = 0;
-            trace_add(old, target, where, true);
+            trace_add(old, target, up, true);
             return;
         }
     }
@@ -330,7 +338,7 @@ static void enter(SCOPE* target, NODE* decl, t_insert_mode mode, bool literal_ru
     decl->in_scope |= IN_SCOPE_ENTERED;
     if (decl->decl_scope == nullptr)
         decl->decl_scope = target;
-    trace_add(decl, target, where, false);
+    trace_add(decl, target, up, false);
 }
 
 void add_in_scope(NODE* decl, t_insert_mode mode)
@@ -346,7 +354,7 @@ void add_in_scope(NODE* decl, t_insert_mode mode)
         target = target->up;
     if (target == nullptr)
         return;
-    enter(target, decl, mode, true, " ");
+    enter(target, decl, mode, true, false);
 }
 
 void add_in_up_scope(NODE* decl, t_insert_mode mode)
@@ -367,7 +375,7 @@ void add_in_up_scope(NODE* decl, t_insert_mode mode)
         target = target->up;
     if (target == nullptr || target->chain == nullptr)
         return;
-    enter(target, decl, mode, false, "up");
+    enter(target, decl, mode, false, true);
 }
 
 void add_in_standard_scope(NODE* decl, t_insert_mode mode)

@@ -51,7 +51,7 @@ struct CTX_SEARCH {
     PTNODE* entry;
 };
 
-enum t_insert_mode {
+enum t_insert_mode : int {
     INSERT_UNIQUE = 0,
     INSERT_REDEFINE = 1,
     INSERT_OVERLOAD = 2,

@@ -18,6 +18,8 @@
 %code top {
 #include <cstdio>
 #include <cstdlib>
+/* The generated driver; yyparse (parser.cpp) maps its results to 0 and 1. */
+#define yyparse yyparse_tables
 }
 
 %code {
@@ -199,7 +201,7 @@ static int yylex(void) { return adalex(); }
 /* 11 */ start: TK_ENTRY_CONST_DEF constant_definition { res_glob = $2; } ;
 /* 12 */ constant_definition: identifier '=' expression ;
 /* 13 */ access_keyword: TK_ACCESS ;
-/* 14 */ access_keyword: TK_NOT TK_NULL TK_ACCESS { $$ = $3; } ;
+/* 14 */ access_keyword: TK_NOT TK_NULL TK_ACCESS { parser_release_token($1); parser_release_token($2); $$ = $3; } ;
 /* 15 */ identifier: identifier_word ;
 /* 16 */ identifier: TK_NO ;
 

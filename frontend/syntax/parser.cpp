@@ -134,6 +134,14 @@ static_assert((int)BT_TK_DECIMAL_BOUNDS == (int)TK_DECIMAL_BOUNDS, "TK_DECIMAL_B
 static_assert((int)BT_TK_VELKA_HEX == (int)TK_VELKA_HEX, "TK_VELKA_HEX");
 static_assert((int)BT_TK_VELKA_BIN == (int)TK_VELKA_BIN, "TK_VELKA_BIN");
 
+int yyparse_tables(void);
+
+int yyparse(void)
+{
+    // The generated driver gives 2 when its stacks are exhausted.
+    return yyparse_tables() == 0 ? 0 : 1;
+}
+
 void parser_release_token(NODE* token)
 {
     Xfree_node(&token);

@@ -128,6 +128,7 @@ TEST(ToolCommandLine, SettingsFromGoodCommandLines)
         {{"t.adb", "-adalien=fr.lnk", "-out=o", "-dornak=l"}, {"t.adb"}, "fr.lnk", "", "l", "o"},
         {{"-ONE_LEVEL_METRICS", "t.adb", "-RESTRICT_DIR_METRICS=a,b", "-XT=0,255", "-XT=7", "u"},
          {"t.adb", "u"}, "", "", "", "."},
+        {{"t.adb", "-RESTRICT_DIR_METRICS=" + std::string(1024, 'r')}, {"t.adb"}, "", "", "", "."},
         {{"$VK_MANCMD_DIR/m.adb", "@" + rsp, "last"}, {"src/m.adb", "r1.adb", "r2.adb", "last"}, "",
          "std.lnk", "", "."},
     };

@@ -90,6 +90,7 @@ protected:
     {
         NODE* n = tok(text);
         n->nature = kind;
+        memset(&n->V, 0, sizeof n->V);
         return n;
     }
     // A dotted name a.b.c as a chain of identifier tokens.

@@ -115,7 +115,7 @@ TEST_F(Grammar, StackLimit)
     EXPECT_EQ(parse_text(nested(9000)), 0);
     EXPECT_TRUE(reports().empty());
     reports().clear();
-    EXPECT_NE(parse_text(nested(10000)), 0);
+    EXPECT_EQ(parse_text(nested(10000)), 1);
     EXPECT_EQ(count(STXERROR), 1);
     EXPECT_EQ(top_stack, nullptr);
     reports().clear();

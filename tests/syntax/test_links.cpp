@@ -16,6 +16,17 @@ using namespace syntax_test;
 
 namespace {
 
+// Drops the registered link files (records are never freed by the front end).
+void clear_links()
+{
+    for (LINK_FILE* lf = fist_link_file; lf;) {
+        LINK_FILE* next = lf->next;
+        delete lf;
+        lf = next;
+    }
+    fist_link_file = last_link_file = standard_link_file = nullptr;
+}
+
 class Links : public ::testing::Test {
 protected:
     std::string dir;
@@ -23,7 +34,7 @@ protected:
     void SetUp() override
     {
         init_front();
-        fist_link_file = last_link_file = standard_link_file = nullptr;
+        clear_links();
         const ::testing::TestInfo* info =
             ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::string(VORMELINK_TEST_TMP) + "/links_" + info->name();
@@ -32,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        fist_link_file = last_link_file = standard_link_file = nullptr;
+        clear_links();
         FE_set_err_drv(nullptr);
     }
     std::string write(const std::string& rel, const std::string& text)

@@ -52,6 +52,7 @@ TEST(ToolCmdline, BadCommandLineIsUsageThenFatalAfterTheBanner)
         {{"-help"}, {}, "Unknown option, help"},
         {{"--help"}, {}, "Unknown option, -help"},
         {{"-?"}, {}, "Unknown option, ?"},
+        {{"-FOO%1%s"}, {}, "Unknown option, FOO%1%s"},
         {{"-"}, {}, "Unknown option, "},
         {{"a.adb", "-XT=300"}, {}, "Arg value too large, 300"},
         {{long_name}, {}, "Arg length too large, " + long_name},

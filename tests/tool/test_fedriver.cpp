@@ -13,13 +13,31 @@
 
 namespace {
 
+// Counts are process-wide: leave them as found for the other tests of this
+// program.
+class FeDriver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        errors_ = ERR_nbErreurs;
+        warnings_ = ERR_nbAvert;
+    }
+    void TearDown() override
+    {
+        ERR_nbErreurs = errors_;
+        ERR_nbAvert = warnings_;
+        FE_set_err_drv(nullptr);
+    }
+    int errors_ = 0, warnings_ = 0;
+};
+
 struct LevelCase {
     t_level_err level;
     const char* line;       // "" when nothing is printed
     int errors, warnings;
 };
 
-TEST(FeDriver, LevelsPrintedAndCounted)
+TEST_F(FeDriver, LevelsPrintedAndCounted)
 {
     const LevelCase cases[] = {
         {FE_Information, "Pelmor-I-NOTFOUND, [p.ads:12:5] Entity X not found\n", 0, 0},
@@ -41,7 +59,7 @@ TEST(FeDriver, LevelsPrintedAndCounted)
     FE_set_err_drv(nullptr);
 }
 
-TEST(FeDriver, PositionsAndTexts)
+TEST_F(FeDriver, PositionsAndTexts)
 {
     FE_set_err_drv(UTFE_errordrv);
     struct {
@@ -73,7 +91,7 @@ TEST(FeDriver, PositionsAndTexts)
     FE_set_err_drv(nullptr);
 }
 
-TEST(FeDriver, FatalEndsWithSeven)
+TEST_F(FeDriver, FatalEndsWithSeven)
 {
     EXPECT_EXIT(
         {
@@ -83,7 +101,7 @@ TEST(FeDriver, FatalEndsWithSeven)
         ::testing::ExitedWithCode(7), "^Pelmor-F-UNITNOTFOUND, \\[--:0:0\\] unit : NOPE not found in link file\n$");
 }
 
-TEST(FeDriver, FrontEndWarningsGiveStatusThree)
+TEST_F(FeDriver, FrontEndWarningsGiveStatusThree)
 {
     EXPECT_EXIT(
         {

@@ -1,0 +1,95 @@
+#include "sliste_run.h"
+
+#include "mancmd.h"
+#include "metgen.h"
+#include "mfmemo.h"
+#include "noeud_sem.h"
+#include "serror.h"
+
+#include <QCoreApplication>
+
+t_liste_unites* liste_unites = nullptr;
+
+t_liste_unites* nouvelle_unite(NODE* unit)
+{
+    if (unit == nullptr)
+        return nullptr;
+    t_liste_unites* cell = static_cast<t_liste_unites*>(X__malloc(sizeof(t_liste_unites)));
+    cell->next = nullptr;
+    cell->unit = unit;
+    return cell;
+}
+
+t_liste_unites* ajouter_unite(t_liste_unites* head, NODE* unit)
+{
+    if (head == nullptr)
+        return nouvelle_unite(unit);
+    t_liste_unites* last = head;
+    for (t_liste_unites* c = head; c != nullptr; c = c->next) {
+        if (c->unit == unit)
+            return head;
+        last = c;
+    }
+    last->next = nouvelle_unite(unit);
+    return head;
+}
+
+void liberer_unites(t_liste_unites** head)
+{
+    if (head == nullptr)
+        return;
+    t_liste_unites* c = *head;
+    while (c != nullptr) {
+        t_liste_unites* next = c->next;
+        X__free(c);
+        c = next;
+    }
+    *head = nullptr;
+}
+
+void generer_liste_unites(t_liste_unites* head)
+{
+    if (head == nullptr || head->unit == nullptr)
+        met_err_fatale("ASYNTAXER",
+                       QCoreApplication::translate("Error Parameter", "main unit not found",
+                                                   "Used as a parameter for 'ASYNTAXER' error message"));
+    generer_metriques(head->unit, vg_rep_metriques);
+}
+
+void terminer_generation(char* unused)
+{
+    (void)unused;
+}
+
+NODE* specification_unite(NODE* unit)
+{
+    if (unit == nullptr)
+        return nullptr;
+    switch (unit->nature) {
+    case N_PKG_SPEC:
+    case N_GEN_PKG:
+    case N_SPGM_SPEC:
+    case N_GEN_PKG_INST:
+        return unit;
+    case N_PKG_BODY:
+        return unit->V.v_pkg_body.spec_pkg;
+    case N_SPGM_BODY:
+        return unit->V.v_spgm_body.specif;
+    case N_PKG_RENAMES:
+        return get_object(unit->V.v_pkg_renames.original_pkg_spec);
+    case N_SPGM_BODY_RENAMES:
+        return get_object(unit->V.v_spgm_body_renames.original_spec);
+    case N_SPGM_SPEC_RENAMES:
+        return get_object(unit->V.v_spgm_spec.body_spgm);
+    case N_GEN_PKG_RENAMES:
+    case N_GEN_SPGM_RENAMES:
+    case N_GEN_SPGM_INST:
+    case N_GEN_SPGM:
+        met_err_avert("NOTSUPPORTED",
+                      QCoreApplication::translate("Error Parameter", "start on generic unit",
+                                                  "Used as a parameter for 'NOTSUPPORTED' error message"));
+        return unit;
+    default:
+        return nullptr;
+    }
+}
