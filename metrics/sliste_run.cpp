@@ -5,8 +5,14 @@
 #include "mfmemo.h"
 #include "noeud_sem.h"
 #include "serror.h"
+#include "fe95main.h"
+#include "lexical.h"
+#include "sliste.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 t_liste_unites* liste_unites = nullptr;
 
@@ -45,6 +51,37 @@ void liberer_unites(t_liste_unites** head)
         c = next;
     }
     *head = nullptr;
+}
+
+void analyser_source(char* name)
+{
+    NODE* result = nullptr;
+    if (FILE* f = fopen(name, "r")) {
+        fclose(f);
+        result = FE_ana_file(name);
+        for (NODE* u = result; u != nullptr; u = u->next)
+            liste_unites = ajouter_unite(liste_unites, u);
+    } else {
+        std::vector<char> unit(name, name + strlen(name) + 1);
+        to_upper(unit.data());
+        result = FE_ana_unit(unit.data(), NAT_BODY);
+        liste_unites = ajouter_unite(liste_unites, result);
+    }
+    if (result == nullptr)
+        met_err_fatale("ASYNTAXER",
+                       QCoreApplication::translate("Error Parameter", "unit not found",
+                                                   "Used as a parameter for 'ASYNTAXER' error message"));
+}
+
+void analyser_liste()
+{
+    check_liste(vg_liste_analyse, analyser_source);
+}
+
+void lancer_generation()
+{
+    analyser_liste();
+    generer_liste_unites(liste_unites);
 }
 
 void generer_liste_unites(t_liste_unites* head)

@@ -21,6 +21,16 @@ t_liste_unites* ajouter_unite(t_liste_unites* head, NODE* unit);
 // Frees every cell and clears *head.
 void liberer_unites(t_liste_unites** head);
 
+// Analyses one tested name: a file when it opens, else a library-unit name
+// (upper-cased, body first); its units join liste_unites. A name that yields
+// nothing is fatal (ASYNTAXER "unit not found", status 7).
+void analyser_source(char* name);
+// Every tested name of vg_liste_analyse, in command-line order.
+void analyser_liste();
+// Analyses every tested name, then writes the metric file of the first
+// analysed unit and of the units chained after it.
+void lancer_generation();
+
 // Measures the first unit of the list and the units chained after it into
 // the output directory; an empty list is fatal (ASYNTAXER "main unit not
 // found", status 7).

@@ -10,6 +10,7 @@
 #include "resolv.h"
 #include "scope.h"
 #include "sement.h"
+#include "typeq.h"
 #include "systm.h"
 #include "tbsymb.h"
 

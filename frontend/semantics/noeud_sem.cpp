@@ -271,45 +271,56 @@ SCOPE* get_sub_scope(NODE* node)
     return nullptr;
 }
 
-NODE* get_type(NODE* node, int)
+// Neutral type answers for programs built without the type queries; the
+// type queries' own definitions take their place when they are linked.
+__attribute__((weak)) NODE* get_type(NODE* node, int)
 {
     if (node != nullptr)
         not_handled(node, "get_type");
     return nullptr;
 }
 
-NODE* get_typex(NODE* node, int, int)
+__attribute__((weak)) NODE* get_typex(NODE* node, int, int)
 {
     if (node != nullptr)
         not_handled(node, "get_typex");
     return nullptr;
 }
 
-NODE* FE_get_type(NODE* node)
+__attribute__((weak)) NODE* FE_get_type(NODE* node)
 {
     if (node != nullptr)
         not_handled(node, "FE_get_type");
     return nullptr;
 }
 
-int mark_instance()
+__attribute__((weak)) int get_is_incomplet_type(NODE* node)
+{
+    if (node != nullptr)
+        not_handled(node, "get_is_incomplet_type");
+    return 0;
+}
+
+// An empty instance stack, for programs built without the generic
+// instances; their own definitions take the place of these when linked.
+__attribute__((weak)) int mark_instance()
 {
     return 0;
 }
 
-void release_instance(int depth)
+__attribute__((weak)) void release_instance(int depth)
 {
     if (depth != 0)
         FE_erreur(FE_Trace, NOTHANDLED, nullptr, 0, 0, "depth", "noeud", "release_instance",
                   (char*)nullptr);
 }
 
-void check_if_instance(NODE* name)
+__attribute__((weak)) void check_if_instance(NODE* name)
 {
     (void)name;
 }
 
-void assoc_generic_instance(NODE* associations, int)
+__attribute__((weak)) void assoc_generic_instance(NODE* associations, int)
 {
     if (associations != nullptr)
         not_handled(associations, "assoc_generic_instance");

@@ -2,9 +2,8 @@
 // generic-instance context the lookups bracket their work with.
 //
 // get_object and get_sub_scope follow the links each kind carries. The
-// type queries and the instance stack answer neutrally here (no type, depth
-// 0, nothing pushed) and report NOTHANDLED at trace level until the type
-// system and the generic instances provide them.
+// instance stack answers neutrally here (depth 0, nothing pushed) until the
+// generic instances provide it.
 #ifndef NOEUD_SEM_H
 #define NOEUD_SEM_H
 
@@ -15,10 +14,8 @@ NODE* get_object(NODE* node);
 // The scope the entity opens, or NULL.
 SCOPE* get_sub_scope(NODE* node);
 
-// Type or subtype of a node (mode 0 type, 1 subtype, 3 named subtype).
-NODE* get_type(NODE* node, int mode);
-NODE* get_typex(NODE* node, int ignored, int mode);
-NODE* FE_get_type(NODE* node);
+// The type queries (get_type, get_typex, FE_get_type, ...).
+#include "typeq.h"
 
 // Instance stack.
 int mark_instance();

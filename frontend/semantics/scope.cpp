@@ -316,6 +316,8 @@ static void enter(SCOPE* target, NODE* decl, t_insert_mode mode, bool literal_ru
                 FE_erreur_node(FE_Information, PREVDEF, old, node_text(old), (char*)nullptr);
                 return;
             }
+            if (old == decl)
+                return;
             // INSERT_REDEFINE: the old node takes the new content and keeps
             // its place in its own list. decl stays allocated, as the caller
             // may still hold it in a list of its own.

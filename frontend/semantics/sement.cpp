@@ -1,9 +1,9 @@
-// Parameter lists of callable entities. Attribute resolution and base
-// types answer neutrally (NOTHANDLED at trace level) until the type system
-// provides them.
+// Parameter lists of callable entities. Attribute resolution answers
+// neutrally (NOTHANDLED at trace level) until the attribute table exists.
 #include "sement.h"
 
 #include "systm.h"
+#include "typeq.h"
 
 static void not_handled(NODE* n, const char* function)
 {
@@ -12,7 +12,8 @@ static void not_handled(NODE* n, const char* function)
     FE_erreur_node(FE_Trace, NOTHANDLED, n, kind, "sement", function, (char*)nullptr);
 }
 
-NODE* get_param(NODE* entity)
+// Weak: a fuller definition elsewhere in the program takes its place.
+__attribute__((weak)) NODE* get_param(NODE* entity)
 {
     NODE* n = entity;
     for (int hops = 0; n != nullptr && hops < 64; hops++) {
@@ -58,13 +59,14 @@ NODE* get_param(NODE* entity)
     return nullptr;
 }
 
-NODE* controle_attrib(NODE* attribute, NODE*)
+__attribute__((weak)) NODE* controle_attrib(NODE* attribute, NODE*)
 {
     not_handled(attribute, "controle_attrib");
     return nullptr;
 }
 
-NODE* FE_get_base_type(NODE* type)
+// Neutral until the type queries are linked (their definition wins).
+__attribute__((weak)) NODE* FE_get_base_type(NODE* type)
 {
     if (type != nullptr)
         not_handled(type, "FE_get_base_type");

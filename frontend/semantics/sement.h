@@ -1,5 +1,5 @@
-// Subprogram parameter lists, attribute resolution and base types, as the
-// name lookup needs them.
+// Subprogram parameter lists and attribute resolution, as the name lookup
+// needs them.
 #ifndef SEMENT_H
 #define SEMENT_H
 
@@ -11,7 +11,5 @@ NODE* get_param(NODE* entity);
 // Resolves an attribute with the argument aggregate that follows it (or
 // NULL); returns its result type.
 NODE* controle_attrib(NODE* attribute, NODE* arguments);
-// The base type of a type.
-NODE* FE_get_base_type(NODE* type);
 
 #endif

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "chargement.h"
 #include "ficio.h"
 #include "lexical.h"
 #include "noeud.h"
@@ -138,6 +139,9 @@ void back_scope()
 {
     if (need_back_scope && top_stack) {
         INC_LEVEL* ended = top_stack;
+        leave_included_unit_scopes();
+        open_ended_unit_visibility(ended->unit, ended->kind,
+                                   ended->prev ? ended->prev->dscfic : NULL);
         level_inc--;
         top_stack = ended->prev;
         free_level(ended);
@@ -154,6 +158,7 @@ extern "C" int feadawrap(void)
     INC_LEVEL* lv = top_stack;
     if (level_inc < 2) {
         if (lv) {
+            open_ended_unit_visibility(lv->unit, lv->kind, lv->prev ? lv->prev->dscfic : NULL);
             trace("end loading : %s\n", name(lv->dscfic->name));
             ended_buffer = lv->buffer;
             top_stack = lv->prev;

@@ -8,9 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-// The parser's generic nesting depth (defined with the grammar).
-extern int generic_level __attribute__((weak));
-
 const POSITION NULLPOS = {0, 0};
 
 const char* const image_nature[NB_NATURE] = {
@@ -67,6 +64,7 @@ NODE* last_alloc = nullptr;
 int nb_alloc = 0;
 int nb_noeud = 0;
 NODE* res_glob = nullptr;
+int generic_level = 0;
 
 void arret(int status)
 {
@@ -136,7 +134,7 @@ NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int of
     n->end = make_position(line, col + length - 1, offset + length - 1);
     n->nature = N_LEXICAL;
     n->name = name;
-    n->generic_level = (&generic_level != nullptr) ? (unsigned)generic_level & 0x3FFF : 0;
+    n->generic_level = (unsigned)generic_level & 0x3FFF;
     n->V.v_lexical.token = token;
     return n;
 }
@@ -238,13 +236,19 @@ NODE* append_yytype(NODE* list, NODE* item)
         count = e->count;
         last = walk_to_last(e->tail, item, &count);
     }
+    NODE* tail = last;
+    if (item != nullptr) {
+        count++;
+        tail = item;
+        if (!whole) {
+            // The nodes before the remembered one were not walked: item is
+            // among them exactly when its own chain runs into `last`.
+            tail = walk_to_last(item, last, &count);
+        }
+    }
     last->next = item;
     if (item == nullptr && !whole && e->tail == last)
         return list;
-
-    NODE* tail = item != nullptr ? item : last;
-    if (item != nullptr)
-        count++;
     if (count >= TAIL_MIN) {
         if (e == nullptr) {
             e = &tails[tail_victim];

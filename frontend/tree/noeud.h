@@ -1110,6 +1110,9 @@ extern int nb_noeud;   // nodes obtained from the system
 
 // Result of the last parse: the chain of compilation-unit nodes.
 extern NODE* res_glob;
+// The parser's generic nesting depth, kept by the grammar actions; every
+// node allocated records it (14 bits).
+extern int generic_level;
 
 // A new token node (kind N_LEXICAL); never NULL.
 NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int offset, int length);

@@ -325,3 +325,80 @@ TEST_F(LookupTest, UseTypeMarksResolvedLater)
 }
 
 }  // namespace
+
+namespace {
+
+// The region a node opens, through the links each kind carries.
+TEST_F(LookupTest, RegionsOfEntities)
+{
+    unit("U");
+    SCOPE* region = top_scope;
+    NODE* pkg = decl(N_PKG_SPEC, "P");
+    pkg->V.v_pkg_spec.pkg_scope = region;
+    NODE* blk = decl(N_BLOCK, "B");
+    blk->V.v_block.block_scope = region;
+    NODE* rec = decl(N_TYPE, "R");
+    rec->V.v_type.type_nature = record;
+    rec->V.v_type.scope = region;
+    NODE* acc = decl(N_TYPE, "A");
+    acc->V.v_type.type_nature = access_type;
+    acc->V.v_type.V.v_type_access.target = rec;
+    NODE* sub = decl(N_SUBTYPE, "S");
+    sub->V.v_subtype.type_parent = acc;
+    NODE* obj = decl(N_OBJECT, "O");
+    obj->V.v_object.object_type = sub;
+    NODE* ref = decl(N_REFERENCE, "O");
+    ref->V.v_spgm_call.object = obj;
+    NODE* sig = decl(N_SIGNATURE, "SIG");
+    sig->V.v_signature.object = pkg;
+    NODE* ren = decl(N_PKG_RENAMES, "REN");
+    ren->V.v_pkg_renames.pkg_scope = region;
+    NODE* inst = decl(N_GEN_SPGM_INST, "I");
+    NODE* gen = decl(N_GEN_SPGM, "G");
+    gen->V.v_spgm_spec.spgm_scope = region;
+    inst->V.v_gen_spgm_inst.model = gen;
+    NODE* exc = decl(N_EXCEPTION, "E");
+
+    struct Case {
+        NODE* node;
+        SCOPE* expect;
+    } cases[] = {
+        {pkg, region}, {blk, region}, {rec, region}, {acc, region}, {sub, region},
+        {obj, region}, {ref, region}, {sig, region}, {ren, region}, {inst, region},
+        {exc, nullptr}, {nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node != nullptr ? image_nature[c.node->nature] : "NULL");
+        EXPECT_EQ(get_sub_scope(c.node), c.expect);
+    }
+    EXPECT_EQ(count_errors(), 0);
+
+    EXPECT_EQ(get_object(ref), obj);
+    EXPECT_EQ(get_object(sig), pkg);
+    EXPECT_EQ(get_object(tok("X")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LookupTest, UseClauseNamingAWithedUnit)
+{
+    std::vector<NODE*> objs;
+    NODE* lib = library_package("LIB", {"K"}, &objs);
+    unit("U");
+    NODE* w = decl(N_WITH_UNIT, "LIB");
+    w->V.v_with_unit.unit = lib;
+    add_in_scope(w, INSERT_UNIQUE);
+    add_use_in_scope(w);
+    NODE* r = search_object(tok("K"), 1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(denoted(r), std::vector<NODE*>{objs[0]});
+    // The clause's step names the package itself.
+    ASSERT_NE(r->V.v_spgm_call.selecteur, nullptr);
+    EXPECT_EQ(r->V.v_spgm_call.selecteur->V.v_spgm_call.object, lib);
+    // And the with node gives the expanded name.
+    EXPECT_EQ(denoted(search_object(dotted({"LIB", "K"}), 1)), std::vector<NODE*>{objs[0]});
+}
+
+}  // namespace

@@ -3,7 +3,11 @@
 #ifndef SYNTAX_HELPERS_H
 #define SYNTAX_HELPERS_H
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -122,6 +126,59 @@ inline std::string read_file(const std::string& path)
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+
+// Runs scenarios in a child process, collecting its reports as lines
+// "level KEY first-argument".
+inline int& child_fd()
+{
+    static int fd = -1;
+    return fd;
+}
+
+inline void pipe_driver(t_level_err level, fe_t_erreur code, IDENT*, int, int, void* args)
+{
+    char** a = static_cast<char**>(args);
+    std::string s = std::to_string(level) + " " + FE_msgtxt[code].key;
+    if (a && a[0])
+        s += std::string(" ") + a[0];
+    s += "\n";
+    if (write(child_fd(), s.data(), s.size()) < 0)
+        _exit(99);
+}
+
+struct Child {
+    int status;
+    std::string reports;
+};
+
+// Runs body in a child process; the child exits 0 when body returns.
+inline Child run_child(const std::function<void()>& body)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {-1, ""};
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        child_fd() = fds[1];
+        FE_set_err_drv(pipe_driver);
+        body();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
 }
 
 }  // namespace syntax_test

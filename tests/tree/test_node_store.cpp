@@ -79,6 +79,12 @@ TEST(NodeStore, AllocatesTokenNodes)
     EXPECT_EQ(last_alloc, n);
     EXPECT_TRUE(chain_consistent());
 
+    // The generic nesting depth is recorded on 14 bits.
+    generic_level = 16385;
+    NODE* g = alloc_node(id, 0, nullptr, 1, 1, 0, 1);
+    generic_level = 0;
+    EXPECT_EQ(g->generic_level, 1u);
+
     // Length 0: the end lies one column and one offset before the begin.
     NODE* z = alloc_node(id, 0, nullptr, 2, 5, 10, 0);
     EXPECT_EQ(pos_col(z->end), 4);
@@ -111,13 +117,14 @@ TEST(NodeStore, GivenBackNodeIsReusedReset)
     EXPECT_EQ(pos_line(c->begin), 9);
     EXPECT_TRUE(chain_consistent());
 
-    // Giving back the oldest and the newest node keeps the chain's ends.
-    NODE* first = first_liberable;
-    NODE* second = first->alloc_next;
-    NODE* p = first;
-    p->in_scope = 0;
+    // Giving back a node in the middle and the newest one keeps the chain.
+    NODE* m1 = tok();
+    NODE* m2 = tok();
+    NODE* m3 = tok();
+    NODE* p = m2;
     Xfree_node(&p);
-    EXPECT_EQ(first_liberable, second);
+    EXPECT_EQ(m1->alloc_next, m3);
+    EXPECT_EQ(m3->alloc_prev, m1);
     NODE* newest = last_alloc;
     NODE* before = newest->alloc_prev;
     Xfree_node(&newest);
@@ -291,6 +298,13 @@ void append_middle_node()
     append_yytype(a, b);
 }
 
+void append_long_list_member()
+{
+    std::vector<NODE*> nodes;
+    NODE* list = make_list(100, &nodes);
+    append_yytype(list, nodes[10]);
+}
+
 void append_to_looping_chain()
 {
     NODE* a = tok();
@@ -320,6 +334,7 @@ TEST(NodeStoreDeathTest, CorruptedChainsEndWithStatusOne)
         {"only node", append_only_node, "^erreur insertion en boucle\n$"},
         {"last node", append_last_node, "^erreur insertion en boucle\n$"},
         {"middle node", append_middle_node, "^erreur insertion en boucle\n$"},
+        {"member of a long list", append_long_list_member, "^erreur insertion en boucle\n$"},
         {"looping chain", append_to_looping_chain, "^erreur insertion en boucle\n$"},
         {"long looping chain", append_to_long_looping_chain, "^erreur insertion en boucle\n$"},
     };
