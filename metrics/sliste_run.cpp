@@ -12,9 +12,27 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 t_liste_unites* liste_unites = nullptr;
+
+namespace {
+
+// A directory opens for reading too, but holds no source: a name that
+// denotes one is taken as a unit name.
+bool est_fichier_lisible(const char* name)
+{
+    FILE* f = fopen(name, "r");
+    if (f == nullptr)
+        return false;
+    struct stat st;
+    const bool dir = fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode);
+    fclose(f);
+    return !dir;
+}
+
+}  // namespace
 
 t_liste_unites* nouvelle_unite(NODE* unit)
 {
@@ -56,8 +74,7 @@ void liberer_unites(t_liste_unites** head)
 void analyser_source(char* name)
 {
     NODE* result = nullptr;
-    if (FILE* f = fopen(name, "r")) {
-        fclose(f);
+    if (est_fichier_lisible(name)) {
         result = FE_ana_file(name);
         for (NODE* u = result; u != nullptr; u = u->next)
             liste_unites = ajouter_unite(liste_unites, u);

@@ -271,36 +271,6 @@ SCOPE* get_sub_scope(NODE* node)
     return nullptr;
 }
 
-// Neutral type answers for programs built without the type queries; the
-// type queries' own definitions take their place when they are linked.
-__attribute__((weak)) NODE* get_type(NODE* node, int)
-{
-    if (node != nullptr)
-        not_handled(node, "get_type");
-    return nullptr;
-}
-
-__attribute__((weak)) NODE* get_typex(NODE* node, int, int)
-{
-    if (node != nullptr)
-        not_handled(node, "get_typex");
-    return nullptr;
-}
-
-__attribute__((weak)) NODE* FE_get_type(NODE* node)
-{
-    if (node != nullptr)
-        not_handled(node, "FE_get_type");
-    return nullptr;
-}
-
-__attribute__((weak)) int get_is_incomplet_type(NODE* node)
-{
-    if (node != nullptr)
-        not_handled(node, "get_is_incomplet_type");
-    return 0;
-}
-
 // An empty instance stack, for programs built without the generic
 // instances; their own definitions take the place of these when linked.
 __attribute__((weak)) int mark_instance()

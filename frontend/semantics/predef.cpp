@@ -125,7 +125,7 @@ void internal_literals(NODE* t, const char* pos0, int last_lit, const char* cons
     t->V.v_type.V.v_type_enum.restr_nopos = 0;
 }
 
-NODE* character_type(int nature, const char* pos0, int last_pos)
+NODE* make_character_type(int nature, const char* pos0, int last_pos)
 {
     NODE* t = new_type(nullptr, N_TYPE, nature, 1);
     t->V.v_type.V.v_type_enum.first_pos = 0;
@@ -194,8 +194,9 @@ NODE* lookup_dotted(const char* dotted, int report, bool* unresolved = nullptr)
             s++;
     }
     if (standard_scope == nullptr && top_scope == nullptr) {
+        // Nothing analysed yet: no answer, and nothing remembered.
         if (unresolved != nullptr)
-            *unresolved = true;
+            *unresolved = false;
         release_temporaries(head, nullptr);
         return nullptr;
     }
@@ -260,25 +261,25 @@ NODE* mk_internal(IDENT* nm)
     }
     if (std::strcmp(text, "CHARACTER_7") == 0) {
         if (internal_character7 == nullptr)
-            internal_character7 = character_type(character_type_nature_7(), "CHARACTER'POS(0)", 127);
+            internal_character7 = make_character_type(::character_type, "CHARACTER'POS(0)", 127);
         return internal_character7;
     }
     if (std::strcmp(text, "CHARACTER_8") == 0) {
         if (internal_character8 == nullptr)
-            internal_character8 = character_type(::character_type, "CHARACTER'POS(0)", 255);
+            internal_character8 = make_character_type(::character_type, "CHARACTER'POS(0)", 255);
         return internal_character8;
     }
     if (std::strcmp(text, "WIDE_CHARACTER") == 0) {
         if (internal_wide_character == nullptr) {
             internal_wide_character =
-                character_type(wide_character_type, "WIDE_CHARACTER'POS(0)", 65535);
+                make_character_type(wide_character_type, "WIDE_CHARACTER'POS(0)", 65535);
         }
         return internal_wide_character;
     }
     if (std::strcmp(text, "WIDE_WIDE_CHARACTER") == 0) {
         if (internal_wide_wide_character == nullptr)
             internal_wide_wide_character =
-                character_type(wide_wide_character_type, "WIDE_WIDE_CHARACTER'POS(0)", -1);
+                make_character_type(wide_wide_character_type, "WIDE_WIDE_CHARACTER'POS(0)", -1);
         return internal_wide_wide_character;
     }
     if (std::strcmp(text, "INTERNAL_INTEGER") == 0) {

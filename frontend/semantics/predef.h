@@ -15,6 +15,9 @@ struct IDENT;
 // The type of `_INTERNAL (name)`; NULL for an unknown name.
 NODE* mk_internal(IDENT* name);
 void build_internal_fixed();
+// 1 the first time it is asked for an internal type: the caller declares
+// its operators then; 0 afterwards (a type named twice gets one set).
+int take_internal_operators(NODE* type);
 
 NODE* get_boolean_type();
 NODE* get_internal_integer();

@@ -526,6 +526,8 @@ void add_use_in_scope(NODE* use_name)
     cell->next = top_scope->uses;
     top_scope->uses = cell;
     target->in_scope |= IN_SCOPE_ENTERED;
+    // The clause's own node is held by the scope too: never to be freed.
+    use_name->in_scope |= IN_SCOPE_ENTERED;
     if (fe_parser_debug())
         trace("scope   : add use  %s in scope %s \n", node_text(use_name),
               scope_owner_name(top_scope));
@@ -549,8 +551,10 @@ void resolve_use_type()
     if (top_scope == nullptr)
         return;
     for (LSTNODE* c = top_scope->use_types; c != nullptr; c = c->next)
-        if (c->node != nullptr && c->node->nature == N_LEXICAL)
+        if (c->node != nullptr && c->node->nature == N_LEXICAL) {
             c->node = search_yytype(c->node, 1);
+            c->node->in_scope |= IN_SCOPE_ENTERED | IN_SCOPE_USE_TYPE;
+        }
 }
 
 // ---------------------------------------------------------------- the chain

@@ -3,7 +3,6 @@
 #include "sement.h"
 
 #include "systm.h"
-#include "typeq.h"
 
 static void not_handled(NODE* n, const char* function)
 {
@@ -62,13 +61,5 @@ __attribute__((weak)) NODE* get_param(NODE* entity)
 __attribute__((weak)) NODE* controle_attrib(NODE* attribute, NODE*)
 {
     not_handled(attribute, "controle_attrib");
-    return nullptr;
-}
-
-// Neutral until the type queries are linked (their definition wins).
-__attribute__((weak)) NODE* FE_get_base_type(NODE* type)
-{
-    if (type != nullptr)
-        not_handled(type, "FE_get_base_type");
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 const POSITION NULLPOS = {0, 0};
 
@@ -20,9 +21,9 @@ const char* const variant_nature[NB_NATURE] = {
 #include "nodekinds.def"
 };
 
-// Every kind's record is a member of the variant area.
+// Every kind's record t_<record> is the member v_<record> of the variant area.
 #define NODE_KIND(kind, record) \
-    static_assert(sizeof(((NODE*)0)->V.v_##record) <= sizeof(((NODE*)0)->V), #kind);
+    static_assert(std::is_same<decltype(((NODE*)0)->V.v_##record), t_##record>::value, #kind);
 #include "nodekinds.def"
 
 const char* const image_type_nature[NB_TYPE_NATURE] = {

@@ -425,6 +425,7 @@ struct t_null_statement { int dummy; };
 struct t_label { int dummy; };
 struct t_terminate { int dummy; };
 struct t_exception_ada { int dummy; };
+typedef t_exception_ada t_exception;   // record of N_EXCEPTION as the kind table names it
 
 struct t_assign {
     NODE* variable;

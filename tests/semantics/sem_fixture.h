@@ -17,6 +17,8 @@
 #include "systm.h"
 #include "tbsymb.h"
 
+namespace scopetest {
+
 struct Report {
     t_level_err level;
     fe_t_erreur code;
@@ -70,6 +72,7 @@ protected:
         stack_open_scope = nullptr;
         with_standard_unit = nullptr;
         enum_char_scope = nullptr;
+        master_stub_scope = nullptr;
         use_pending = 0;
         stack_raise = nullptr;
         reports().clear();
@@ -155,5 +158,9 @@ inline std::vector<NODE*> denoted(NODE* r)
     out.push_back(last_object(r));
     return out;
 }
+
+}  // namespace scopetest
+
+using namespace scopetest;
 
 #endif

@@ -322,6 +322,7 @@ TEST_F(LookupTest, UseTypeMarksResolvedLater)
     NODE* resolved = top_scope->use_types->node;
     ASSERT_NE(resolved, mark);
     EXPECT_EQ(denoted(resolved), std::vector<NODE*>{t});
+    EXPECT_TRUE(resolved->in_scope & IN_SCOPE_USE_TYPE);
 }
 
 }  // namespace
@@ -399,6 +400,38 @@ TEST_F(LookupTest, UseClauseNamingAWithedUnit)
     EXPECT_EQ(r->V.v_spgm_call.selecteur->V.v_spgm_call.object, lib);
     // And the with node gives the expanded name.
     EXPECT_EQ(denoted(search_object(dotted({"LIB", "K"}), 1)), std::vector<NODE*>{objs[0]});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LookupTest, OperatorsThroughUseType)
+{
+    // package P is type T is ...; function "+" (L, R : T) return T; end P;
+    NODE* p = open_package("P", false);
+    NODE* t = decl(N_TYPE, "T");
+    t->V.v_type.type_nature = integer;
+    add_in_scope(t, INSERT_UNIQUE);
+    NODE* plus = decl(N_SPGM_SPEC, "\"+\"");
+    plus->V.v_spgm_spec.function = 1;
+    add_in_scope(plus, INSERT_OVERLOAD);
+    LSTNODE* cell = new LSTNODE{nullptr, plus};
+    t->V.v_type.primitives = cell;
+    close_scope();
+
+    // Elsewhere: use type P.T; then "+" with an expected type.
+    unit("U");
+    NODE* mark = decl(N_REFERENCE, "T");
+    mark->V.v_spgm_call.object = t;
+    add_use_type_in_scope(mark);
+    NODE* op = tok("\"+\"", TK_STRING);
+    NODE* r = search_multiple(op, 1, t, 1, REF_CHAIN, WHAT_OBJECT);
+    EXPECT_EQ(denoted(r), std::vector<NODE*>{plus});
+    // Without an expected type (and no arguments) the clause is not used.
+    NODE* op2 = tok("\"+\"", TK_STRING);
+    EXPECT_EQ(search_multiple(op2, 0, nullptr, 1, REF_CHAIN, WHAT_OBJECT), nullptr);
+    (void)p;
 }
 
 }  // namespace

@@ -307,6 +307,10 @@ TEST_F(ScopeTest, UseClausesAreRecordedNewestFirst)
     ref->V.v_spgm_call.object = p1;
     add_use_in_scope(ref);
     EXPECT_EQ(top_scope->uses->node, ref);
+    // A node held by a use list is never given back to the node store.
+    NODE* held = ref;
+    Xfree_node(&held);
+    EXPECT_NE(ref->nature, N_FREED);
 
     NODE* t = tok("T");
     add_use_type_in_scope(t);
@@ -377,6 +381,73 @@ TEST_F(ScopeTest, WithListsOfTheChain)
     NODE* inner = open_package("INNER");
     EXPECT_EQ(search_with(inner, symbol("TEXT_IO")), 1);
     EXPECT_EQ(search_with(inner, symbol("OTHER_IO")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScopeTest, SpliceAWholeChain)
+{
+    // Regions of another unit: OUTER_U containing INNER_U.
+    open_package("OUTER_U");
+    SCOPE* outer = top_scope;
+    open_package("INNER_U");
+    SCOPE* inner = top_scope;
+    close_scope();
+    close_scope();
+    open_package("CURRENT");
+    SCOPE* cur = top_scope;
+    SCOPE* rest = cur->chain;
+    inser_all_scope(inner);
+    EXPECT_EQ(cur->chain, inner);
+    EXPECT_EQ(inner->chain, outer);
+    EXPECT_EQ(outer->chain, rest);
+    inser_all_scope(inner);      // already there: unchanged
+    EXPECT_EQ(cur->chain, inner);
+    EXPECT_EQ(outer->chain, rest);
+    inser_all_scope(rest);       // a root scope: nothing
+    EXPECT_EQ(outer->chain, rest);
+}
+
+TEST_F(ScopeTest, CopyAndDump)
+{
+    open_package("SRC");
+    SCOPE* src = top_scope;
+    object("A");
+    function("F");
+    close_scope();
+    open_package("DST");
+    copy_scope(src);
+    EXPECT_EQ(entries(top_scope, tok("A")).size(), 1u);
+    EXPECT_EQ(entries(top_scope, tok("F")).size(), 1u);
+    copy_scope(top_scope);       // copying a scope into itself ends
+    EXPECT_EQ(entries(top_scope, tok("F")).size(), 2u);
+
+    testing::internal::CaptureStdout();
+    dump_scope(src);
+    dump_scope(nullptr);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("scope   : SRC 0x"), std::string::npos) << out;
+    EXPECT_NE(out.find(" nature: N_PKG_SPEC\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" N_OBJECT        A (---:"), std::string::npos) << out;
+    EXPECT_NE(out.find("this scope is null\n"), std::string::npos) << out;
+}
+
+TEST_F(ScopeTest, StubScopeIsMadeOnce)
+{
+    open_package("P");
+    SCOPE* p = top_scope;
+    creat_master_stub_scope();
+    SCOPE* stubs = get_master_stub_scope();
+    ASSERT_NE(stubs, nullptr);
+    EXPECT_EQ(get_top_scope(), stubs);
+    EXPECT_EQ(stack_open_scope, p);
+    unstack_scope();
+    EXPECT_EQ(get_top_scope(), p);
+    creat_master_stub_scope();
+    EXPECT_EQ(get_top_scope(), stubs);
+    unstack_scope();
 }
 
 }  // namespace

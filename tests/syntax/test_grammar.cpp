@@ -123,6 +123,17 @@ TEST_F(Grammar, StackLimit)
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(Grammar, DebugOutputGoesToStandardOutput)
+{
+    yydebug = 1;
+    ::testing::internal::CaptureStdout();
+    parse_text("package P is end P;");
+    std::string out = ::testing::internal::GetCapturedStdout();
+    yydebug = 0;
+    EXPECT_NE(out.find("Reducing stack by rule 1 "), std::string::npos);
+    EXPECT_TRUE(reports().empty());
+}
+
 struct EntryCase {
     int entry;
     const char* text;

@@ -205,4 +205,12 @@ TEST_F(Links, CycleOfLinkFilesEnds)
     EXPECT_TRUE(reports().empty());
 }
 
+TEST_F(Links, ShippedPredefinedLinkFile)
+{
+    read(std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk");
+    EXPECT_TRUE(reports().empty());
+    ASSERT_NE(unit("STANDARD"), nullptr);
+    EXPECT_NE(spec_of("STANDARD"), "<none>");
+}
+
 }  // namespace

@@ -104,6 +104,41 @@ TEST_F(Loading, IncludedFileEndingTheOuterOne)
     EXPECT_EQ(top_stack, nullptr);
 }
 
+TEST_F(Loading, AnalysedUnitGivesWithNodeAtOnce)
+{
+    std::string b = write("pq.ads", "package P.Q is end;");
+    add_unit("LOAD_P.LOAD_Q", symbol(b.c_str()), nullptr, NAT_SPEC, 0, 0, 0);
+    NODE* spec = alloc_node(symbol("LOAD_Q"), 0, nullptr, 1, 1, 0, 1);
+    find_unit(symbol("LOAD_P.LOAD_Q"))->spec_node = spec;
+    inc_buffer("with P.Q;", symbol("later.adb"), 1, 1, 0);
+    NODE* names = name_node("LOAD_P");
+    names->next = name_node("LOAD_Q");
+    NODE* w = nullptr;
+    EXPECT_EQ(load_unite(names, TK_WITH, &w), spec);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->V.v_with_unit.unit, spec);
+    EXPECT_STREQ(name(w->name), "LOAD_P.LOAD_Q");
+    EXPECT_EQ(pbtok, 0);
+    EXPECT_EQ(level_inc, 1);
+}
+
+TEST_F(Loading, ChildUnitLoadsItsParent)
+{
+    // Declaring P.Q.R loads P.Q, not P.Q.R.
+    std::string pq = write("cpq.ads", "package P.Q is end;");
+    add_unit("LOAD_CP.LOAD_CQ", symbol(pq.c_str()), nullptr, NAT_SPEC, 0, 0, 0);
+    inc_buffer("package P.Q.R is", symbol("child.ads"), 1, 1, 0);
+    NODE* names = name_node("LOAD_CP");
+    names->next = name_node("LOAD_CQ");
+    names->next->next = name_node("LOAD_CR");
+    EXPECT_EQ(load_unite(names, TK_PACKAGE, nullptr), nullptr);
+    EXPECT_EQ(pbtok, TK_LOAD_BEGIN);
+    ASSERT_EQ(level_inc, 2);
+    EXPECT_STREQ(name(top_stack->unit), "LOAD_CP.LOAD_CQ");
+    EXPECT_EQ(top_stack->kind, 1);
+    EXPECT_NE(std::string(name(fic_cour->name)).find("load_cpq.ads"), std::string::npos);
+}
+
 TEST_F(Loading, UnitMissingFromLinkFilesIsFatal)
 {
     Child c = run_child([] {
