@@ -314,6 +314,14 @@ int take_internal_operators(NODE* type)
     return 1;
 }
 
+int is_internal_type(NODE* t)
+{
+    return t != nullptr &&
+           (t == internal_boolean || t == internal_character7 || t == internal_character8 ||
+            t == internal_wide_character || t == internal_wide_wide_character ||
+            t == internal_integer || t == internal_float);
+}
+
 NODE* get_boolean_type() { return internal_boolean; }
 NODE* get_internal_integer() { return internal_integer; }
 NODE* get_internal_float() { return internal_float; }

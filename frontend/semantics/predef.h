@@ -18,6 +18,8 @@ void build_internal_fixed();
 // 1 the first time it is asked for an internal type: the caller declares
 // its operators then; 0 afterwards (a type named twice gets one set).
 int take_internal_operators(NODE* type);
+// Whether a type node is one of the internal types.
+int is_internal_type(NODE* type);
 
 NODE* get_boolean_type();
 NODE* get_internal_integer();

@@ -37,11 +37,6 @@ static void report_redeclaration(NODE* at, NODE* previous)
     FE_erreur_node(FE_Information, PREVDEF, previous, name(previous->name), (char*)nullptr);
 }
 
-static bool type_kind(const NODE* t)
-{
-    return t != nullptr && (t->nature == N_TYPE || t->nature == N_TYPEINC);
-}
-
 static int from_tsc_now()
 {
     return mode_analyse_body != 0 && interne_strict == 0;
@@ -79,9 +74,13 @@ NODE* act_type_declaration(NODE* type_kw, NODE* id, NODE* discriminants, NODE* t
 {
     NODE* partial = curr_inc_type;
     bool redeclared = curr_redeclared;
+    // Only a type node is a definition: anything else (a definition this
+    // front end does not build) leaves the declaration incomplete.
+    if (t != nullptr && t->nature != N_TYPE && t->nature != N_TYPEINC)
+        t = nullptr;
     curr_inc_type = nullptr;
     curr_redeclared = false;
-    if (t != nullptr && type_kind(t) && t->name != nullptr) {
+    if (t != nullptr && is_internal_type(t) && t->name != nullptr) {
         // An internal type named a second time: the new name is a subtype
         // of the type already declared, which keeps its single set of
         // operators.
@@ -305,9 +304,13 @@ static void register_in_class(NODE* t)
     if ((k->nature == N_TYPE || k->nature == N_TYPEINC || k->nature == N_GENERIC_TYPE) &&
         k->V.v_type.tagged != nullptr) {
         NODE* l = get_type(k->V.v_type.tagged, 0);
-        if (l != nullptr && l->nature == N_TYPE && l->V.v_type.type_nature == classe)
-            l->V.v_type.V.v_type_class.class_list =
-                new LSTNODE{l->V.v_type.V.v_type_class.class_list, t};
+        if (l == nullptr || l->nature != N_TYPE || l->V.v_type.type_nature != classe)
+            return;
+        // An abstract extension is registered by its start already.
+        LSTNODE* head = l->V.v_type.V.v_type_class.class_list;
+        if (head != nullptr && head->node == t)
+            return;
+        l->V.v_type.V.v_type_class.class_list = new LSTNODE{head, t};
     }
 }
 
@@ -350,8 +353,7 @@ NODE* act_record_extension(NODE* t, NODE* constraint, NODE* with, NODE* record_d
     set_parent(t, t->V.v_type.V.v_type_der.liste_v);
     t->V.v_type.is_boolean = 0;
     make_class_wide(with, t);
-    if (!abstract)
-        register_in_class(t);
+    register_in_class(t);
     release(record_def);
     release_instance(depth);
     return t;

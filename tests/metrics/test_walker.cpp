@@ -220,13 +220,14 @@ const std::vector<WalkCase>& cases()
          {"PROCEDURE_GEN SWAP 0/0/0", "FUNCTION_GEN COUNT 0/0/0"}, ""},
         {"instances",
          [] {
-             return pkg_body(
-                 "K",
-                 seq({gen_pkg_inst("I", nd(N_GEN_PKG, "G"),
-                                   param_assoc(and_then())),
-                      gen_spgm_inst("C", gen_spgm("COUNT", true)),
-                      gen_spgm_inst("S", gen_spgm("SWAP", false))}),
-                 nullptr);
+             NODE* k = nd(N_PKG_SPEC, "K");
+             k->V.v_pkg_spec.public_part = object(nd(N_CST_ENUM, "TRUE"));
+             return seq({k, pkg_body("K",
+                                     seq({gen_pkg_inst("I", nd(N_GEN_PKG, "G"),
+                                                       param_assoc(and_then())),
+                                          gen_spgm_inst("C", gen_spgm("COUNT", true)),
+                                          gen_spgm_inst("S", gen_spgm("SWAP", false))}),
+                                     nullptr)});
          },
          {"PACKAGE K 1/0/2", "  PROCEDURE_INST S 0/0/0", "  FUNCTION_INST C 0/0/0",
           "  PACKAGE_INST I 0/0/0"},
@@ -234,7 +235,8 @@ const std::vector<WalkCase>& cases()
         {"body_stub",
          [] {
              return body("P",
-                         seq({nd(N_SEPARATE_SPGM_BODY, "Q"), nd(N_SEPARATE_PKG, "R"),
+                         seq({nd(N_PKG_SPEC, "R"), nd(N_OBJECT_TASK_SPEC, "T"),
+                              nd(N_SEPARATE_SPGM_BODY, "Q"), nd(N_SEPARATE_PKG, "R"),
                               nd(N_SEPARATE_TASK, "T")}),
                          null_st());
          },
@@ -254,7 +256,9 @@ const std::vector<WalkCase>& cases()
              NODE* r = nd(N_SPGM_BODY_RENAMES, "R");
              r->V.v_spgm_body_renames.specif = spec("R", false);
              r->V.v_spgm_body_renames.parameters = param(and_then());
-             return pkg_body("K", r, nullptr);
+             NODE* k = nd(N_PKG_SPEC, "K");
+             k->V.v_pkg_spec.public_part = seq({object(nd(N_CST_ENUM, "TRUE")), spec("R", false)});
+             return seq({k, pkg_body("K", r, nullptr)});
          },
          {"PACKAGE K 1/0/2", "  PROCEDURE R 1/0/0"}, ""},
         {"unresolved_call", [] { return body("P", nullptr, nd(N_UNRESOLVED_CALL, "UNKNOWN")); },

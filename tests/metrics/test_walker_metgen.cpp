@@ -183,23 +183,33 @@ TEST(MetricGeneration, UnwritableMetricFileIsAnErrorAndGetsNoLogLine)
     }
 }
 
-TEST(MetricGeneration, LogThatCannotBeOpenedIsReported)
+TEST(MetricGeneration, LogThatCannotBeOpenedOrWrittenIsReported)
 {
     const std::string dir = freshDir("badlog");
-    const std::string log = dir + "/no/such/dir/dornak.log";
-    const int warnings = ERRgetavert();
-    const int errors = ERRgeterr();
-    MetricFile* m = handModel("q.adb");
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(ecrire_metriques(m, dir.c_str(), log.c_str()), 0);
-    const std::string err = testing::internal::GetCapturedStderr();
-    freeMetricList_I18N(m);
+    struct Case {
+        std::string log;
+        const char* line;  // expected start of the warning line
+    };
+    const Case table[] = {
+        {dir + "/no/such/dir/dornak.log", "Pelmor-W-IMPOUVFIC"},
+        {"/dev/full", "Pelmor-W-IMPECRFIC"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.log);
+        const int warnings = ERRgetavert();
+        const int errors = ERRgeterr();
+        MetricFile* m = handModel("q.adb");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ecrire_metriques(m, dir.c_str(), c.log.c_str()), 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        freeMetricList_I18N(m);
 
-    EXPECT_EQ(ERRgetavert(), warnings + 1);
-    EXPECT_EQ(ERRgeterr(), errors);
-    EXPECT_NE(err.find("Pelmor-W-IMPOUVFIC"), std::string::npos) << err;
-    EXPECT_NE(err.find(log), std::string::npos) << err;
-    EXPECT_TRUE(exists(dir + "/q.adb.met"));
+        EXPECT_EQ(ERRgetavert(), warnings + 1);
+        EXPECT_EQ(ERRgeterr(), errors);
+        EXPECT_NE(err.find(c.line), std::string::npos) << err;
+        EXPECT_NE(err.find(c.log), std::string::npos) << err;
+        EXPECT_TRUE(exists(dir + "/q.adb.met"));
+    }
 }
 
 // Run in a child: the run's end summary reflects the generation's outcome.

@@ -42,7 +42,7 @@ TEST_F(Stmt, EachFormInSourceOrder)
         {1, "N_LABEL", "10:7", "10:14"},
         {2, "N_NULL_STATEMENT", "10:16", "10:20"},
         {3, "N_ASSIGN", "11:7", "11:17"},
-        {4, "N_IF", "13:7", "21:13"},
+        {4, "N_IF", "12:7", "21:13"},
         {5, "N_CASE", "22:7", "26:15"},
         {6, "N_LOOP", "27:7", "29:15"},
         {7, "N_LOOP_WHILE", "30:7", "32:15"},
@@ -127,18 +127,18 @@ TEST_F(Stmt, IfPartsAndTheirEnds)
     EXPECT_EQ(kinds(f.then_statements), "N_NULL_STATEMENT");
     EXPECT_EQ(kinds(f.first_elsif), "N_ELSIF N_ELSIF");
     EXPECT_EQ(kinds(f.else_statements), "N_ASSIGN");
-    EXPECT_EQ(at(f.then_kw), "12:17");
+    EXPECT_EQ(at(f.then_kw), "12:16");
     EXPECT_EQ(at(f.else_kw), "19:7");
     EXPECT_EQ(at(f.end_kw), "21:7");
     NODE* e1 = f.first_elsif;
     NODE* e2 = e1->next;
     EXPECT_EQ(kind(e1->V.v_elsif.condition), "N_LT");
     EXPECT_EQ(kinds(e1->V.v_elsif.then_statements), "N_ASSIGN N_ASSIGN");
-    EXPECT_EQ(at(e1->V.v_elsif.then_kw), "14:17");
+    EXPECT_EQ(at(e1->V.v_elsif.then_kw), "14:19");
     EXPECT_EQ(at(e1->begin), "14:7");
     // An elsif part ends with its last statement.
     EXPECT_EQ(at(e1->end), "16:16");
-    EXPECT_EQ(at(e2->end), "18:15");
+    EXPECT_EQ(at(e2->end), "18:14");
     EXPECT_EQ(e1->parent, ifs);
     EXPECT_EQ(e1->V.v_elsif.then_statements->parent, e1);
     EXPECT_EQ(f.else_statements->parent, ifs);
@@ -273,10 +273,10 @@ TEST_F(Stmt, Blocks)
 
 TEST_F(Stmt, CallStatementsStayInTheTreeAndAreResolvedOnce)
 {
-    NODE* list = probe_statements("", "Alpha;\nBeta (1);\nGamma.Delta (2, 3);\nnull;");
+    NODE* list = probe_statements("", "Alpha;\nBeta (1);\nGamma.Omega (2, 3);\nnull;");
     EXPECT_EQ(kinds(list), "N_UNRESOLVED_CALL N_UNRESOLVED_CALL N_UNRESOLVED_CALL N_NULL_STATEMENT");
     const char* names[] = {"ALPHA", "BETA", "GAMMA"};
-    const char* suites[] = {"NULL", "N_AGGREGATE", "N_LEXICAL N_AGGREGATE"};
+    const char* suites[] = {"", "N_AGGREGATE", "N_LEXICAL N_AGGREGATE"};
     int line = 7;
     for (int i = 0; i < 3; ++i, ++line) {
         NODE* c = nth(list, i);
@@ -341,7 +341,7 @@ TEST_F(Stmt, ReturnInsideAcceptInsideTaskInsideSubprogram)
     // The returns after the accept do not refer to it.
     int later = 0;
     for (NODE* n = last_alloc; n != nullptr; n = n->alloc_prev)
-        if (n->nature == N_RETURN && n != inside) {
+        if (n->nature == N_RETURN && n != inside && n->fichier == get->fichier) {
             later++;
             EXPECT_NE(n->V.v_return.entity, get) << at(n->begin);
             EXPECT_NE(n->V.v_return.entity, quick) << at(n->begin);

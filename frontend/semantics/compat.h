@@ -1,0 +1,41 @@
+// Type compatibility: whether an expression can have a type and how good
+// the fit is (its note, lower is better), the choice among the
+// interpretations of an expression, the matching of a call's actuals with
+// a candidate's formals and the parameter associations of a resolved call.
+#ifndef COMPAT_H
+#define COMPAT_H
+
+#include "noeud.h"
+
+// Notes are bytes: every store saturates at this value.
+enum { NOTE_MAX = 255 };
+// Stores a note into a node's header byte, saturating at 0 and NOTE_MAX.
+void set_note(NODE* node, int note);
+// Raises a node's note to `note` when it is lower.
+void raise_note(NODE* node, int note);
+
+// The compatibility test: expr when it fits `expected` (note in *note).
+NODE* get_param_compatx(NODE* expected, NODE* expr, int* note, int flags, int* aux,
+                        NODE** dispatch);
+// The test for one expression or a multiple solution (flags bit 0: take
+// the best of several).
+NODE* get_param_compat(NODE* expected, NODE* expr, int flags, int* aux, NODE** dispatch);
+// The alternatives of `multi` compatible with `expected`; NULL when none.
+NODE* filtre_multi(NODE* expected, NODE* multi);
+// The operand reading of a type conversion.
+NODE* get_best_type_conv(NODE* target, NODE* expr);
+int max_note(NODE* a, NODE* b);
+
+// 1 when `actuals` (an N_AGGREGATE or NULL) fits the callee's formals.
+int check_call(NODE* callee, NODE* actuals, int* note, NODE** dispatch);
+// Builds the parameter associations of a resolved call.
+void assoc_parameters(NODE* callee, NODE* actuals, NODE* call);
+void propag_dispatch(NODE* call);
+
+NODE* get_is_proc_comp(NODE* access_type, NODE* entity);
+NODE* get_proc_ptr(NODE* access_type, NODE* access_attribute);
+NODE* check_inst_compat(NODE* expr, NODE* instance_type, NODE* found_type);
+int is_inst_compat(NODE* inst_a, NODE* inst_b);
+int is_instance_comp(NODE* actual_a, NODE* actual_b);
+
+#endif
