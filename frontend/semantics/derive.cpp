@@ -424,8 +424,14 @@ NODE* derive_fct(NODE* op, NODE* parent, NODE* derived_type, int declare, NODE* 
 
 LSTNODE* derive_primitives(NODE* parent_mark, NODE* derived_type, NODE* partial_view)
 {
-    LSTNODE* result = partial_view != nullptr && primitives_of(partial_view) != nullptr
-                          ? *primitives_of(partial_view) : nullptr;
+    // The derived operations are pushed on the derived type's own list as
+    // they are declared (add_cond_primitive); that list, started from the
+    // partial view's, is the result.
+    LSTNODE** own = primitives_of(derived_type);
+    if (own == nullptr)
+        return nullptr;
+    *own = partial_view != nullptr && primitives_of(partial_view) != nullptr
+               ? *primitives_of(partial_view) : nullptr;
     NODE* mark = parent_mark;
     NODE* visited[64];
     int nvisited = 0;
@@ -435,9 +441,9 @@ LSTNODE* derive_primitives(NODE* parent_mark, NODE* derived_type, NODE* partial_
             break;
         for (int i = 0; i < nvisited; i++)
             if (visited[i] == base)
-                return result;   // a derivation chain closed into a loop
+                return *own;   // a derivation chain closed into a loop
         if (nvisited == 64)
-            return result;
+            return *own;
         visited[nvisited++] = base;
         LSTNODE* source = nullptr;
         NODE* full = nullptr;
@@ -451,9 +457,7 @@ LSTNODE* derive_primitives(NODE* parent_mark, NODE* derived_type, NODE* partial_
                  c = c->next, hops++) {
                 if (partial_view != nullptr && exist_derived(c->node, base, partial_view))
                     continue;
-                NODE* d = derive_fct(c->node, base, derived_type, 1, nullptr);
-                if (d != nullptr)
-                    result = new LSTNODE{result, d};
+                derive_fct(c->node, base, derived_type, 1, nullptr);
                 release_instance(depth);
             }
             full = base->V.v_type.V.v_type_inc.full_definition;
@@ -478,9 +482,7 @@ LSTNODE* derive_primitives(NODE* parent_mark, NODE* derived_type, NODE* partial_
         for (LSTNODE* c = source; c != nullptr && hops < PRIM_WALK_MAX; c = c->next, hops++) {
             if (partial_view != nullptr && exist_derived(c->node, base, partial_view))
                 continue;
-            NODE* d = derive_fct(c->node, base, derived_type, 1, full);
-            if (d != nullptr)
-                result = new LSTNODE{result, d};
+            derive_fct(c->node, base, derived_type, 1, full);
             release_instance(depth);
         }
         NODE* t = get_type(parent_mark, 0);
@@ -490,20 +492,18 @@ LSTNODE* derive_primitives(NODE* parent_mark, NODE* derived_type, NODE* partial_
                  c = c->next, h2++) {
                 if (partial_view != nullptr && exist_derived(c->node, base, partial_view))
                     continue;
-                NODE* d = derive_fct(c->node, base, derived_type, 1, nullptr);
-                if (d != nullptr)
-                    result = new LSTNODE{result, d};
+                derive_fct(c->node, base, derived_type, 1, nullptr);
                 release_instance(depth);
             }
-            return result;
+            return *own;
         }
         if (base->nature == N_GENERIC_TYPE && t != nullptr && t != base) {
             mark = t;
             continue;
         }
-        return result;
+        return *own;
     }
-    return result;
+    return *own;
 }
 
 LSTNODE* derive_prim_inst_type(NODE* op, NODE* parent, NODE* instance_type, NODE* instance,

@@ -1,17 +1,28 @@
-// Expression resolution and type compatibility entry points used by the
-// declarations.
+// Expression resolution: an expression resolved against its expected
+// type, operator candidates, ranges and operand pairs, named numbers.
+// Every answer is one interpretation or an N_MULTI_SOL of several, each
+// carrying its note.
 #ifndef RESOLEXP_H
 #define RESOLEXP_H
 
 #include "noeud.h"
 
-// Resolves an expression against an expected type; its interpretations.
+// Resolves an expression against an expected type ("_ANY_TYPE" when none).
 NODE* resolve_expr(NODE* expression, NODE* expected);
-// Chooses among the interpretations the one that fits the type best.
-NODE* get_best(NODE* type, NODE* interpretations);
-// Chooses the interpretation of a range.
+// The interpretation that fits the type (of `expected`) best, converted.
+NODE* get_best(NODE* expected, NODE* interpretations);
+// The interpretations of a range.
 NODE* resolve_range(NODE* range);
-// Chooses the type of a named number (its object_type).
+// The interpretations of a binary operator whose operands are ambiguous.
+NODE* resolve_oper(NODE* op);
+// Types a named number (its object_type).
 void resolve_constant(NODE* number);
+// A resolved copy of `op` bound to one candidate operator, or NULL.
+NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* right);
+// The first interpretation of a call statement that is a procedure or
+// entry call.
+NODE* filtre_spgm_call(NODE* multi);
+// Clears the current values tracked for a record's components.
+void clear_record_current_value(NODE* components);
 
 #endif

@@ -11,6 +11,12 @@
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
+#include "compat.h"
+#include "predef.h"
+#include "resolexp.h"
+#include "sement.h"
+#include "sement_oper.h"
+#include "statique.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -359,14 +365,200 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
     add_sol(solution, acc, note);
 }
 
-int matching_spgm(NODE* candidate, NODE*)
+// A type as a profile compares it: the same node, or an instance type
+// standing for the candidate's type.
+static bool profile_type_matches(NODE* candidate_type, NODE* profile_type, bool allowances)
 {
-    if (candidate != nullptr &&
-        (candidate->nature == N_PKG_SPEC || candidate->nature == N_ENTRY_ACCEPT))
+    if (candidate_type == profile_type)
+        return true;
+    if (!allowances || candidate_type == nullptr || profile_type == nullptr)
+        return false;
+    if (profile_type->nature == N_GENERIC_TYPE) {
+        NODE* actual = get_typex(profile_type, 0, 0);
+        if (actual == candidate_type)
+            return true;
+    }
+    if (profile_type->nature == N_INST_TYPE &&
+        profile_type->V.v_inst_type.model == candidate_type)
+        return true;
+    return profile_type->nature == N_INST_TYPE && candidate_type->nature == N_INST_TYPE &&
+           is_inst_compat(candidate_type, profile_type);
+}
+
+static NODE* result_type_of(NODE* spec, bool local)
+{
+    if (spec == nullptr)
+        return nullptr;
+    NODE* mark = spec->V.v_spgm_spec.type_return;
+    if (mark == nullptr)
+        return nullptr;
+    return local ? get_typex(mark, 0, 0) : get_type(mark, 0);
+}
+
+static bool formals_match(NODE* a, NODE* b, bool allowances)
+{
+    for (; a != nullptr && b != nullptr; a = a->next, b = b->next)
+        if (!profile_type_matches(get_typex(a, 0, 0), get_type(b, 0), allowances))
+            return false;
+    return a == nullptr && b == nullptr;
+}
+
+int matching_spgm(NODE* candidate, NODE* profile)
+{
+    if (candidate == nullptr || profile == nullptr)
         return 0;
-    // Profiles compare types, which the type system provides.
-    not_handled(candidate, "matching_spgm");
-    return 0;
+    switch (candidate->nature) {
+    case N_SPGM_SPEC:
+    case N_SPGM_SPEC_RENAMES:
+    case N_GENERIC_SUBROUTINE_PARAM:
+    case N_GEN_SPGM: {
+        NODE* rc = result_type_of(candidate, true);
+        NODE* rp = result_type_of(profile, false);
+        if (!(rc == rp || profile_type_matches(rc, rp, true)))
+            return 0;
+        return formals_match(get_param(candidate), get_param(profile), true) ? 1 : 0;
+    }
+    case N_PKG_SPEC:
+    case N_ENTRY_ACCEPT:
+        return 0;
+    case N_ENTRY_DECLARATION:
+        if (profile->V.v_spgm_spec.type_return != nullptr)
+            return 0;
+        return formals_match(get_param(candidate), get_param(profile), false) ? 1 : 0;
+    case N_GEN_SPGM_INST: {
+        NODE* g = candidate->V.v_gen_spgm_inst.model;
+        for (int hops = 0; g != nullptr && g->nature == N_GEN_SPGM_RENAMES && hops < 64; ++hops)
+            g = g->V.v_gen_spgm_renames.original_spec;
+        if (g == nullptr)
+            return 0;
+        if (result_type_of(profile, false) != get_typex(candidate, 0, 0))
+            return 0;
+        return formals_match(get_param(g), get_param(profile), false) ? 1 : 0;
+    }
+    case N_CST_ENUM:
+        return get_param(profile) == nullptr &&
+               result_type_of(profile, false) == get_typex(candidate, 0, 0);
+    default:
+        FE_erreur_node(FE_Trace, NOTHANDLED, candidate, kind_name(candidate), "resolv",
+                       "matching_spgm", (char*)nullptr);
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------- arrays
+
+// An array type behind instances, visible full views, derived types and
+// (when allowed) access types; NULL when it is no array.
+static NODE* normalise_array(NODE* type, bool through_access)
+{
+    NODE* t = type;
+    for (int hops = 0; t != nullptr && hops < 64; ++hops) {
+        if (t->nature == N_INST_TYPE) {
+            t = t->V.v_inst_type.model;
+            continue;
+        }
+        if (t->nature == N_SUBTYPE) {
+            t = get_typex(t, 0, 0);
+            continue;
+        }
+        if (t->nature == N_TYPEINC) {
+            NODE* full = t->V.v_type.V.v_type_inc.full_definition;
+            if (full != nullptr && (is_in_open_scope(t) || !t->V.v_type.is_private)) {
+                t = full;
+                continue;
+            }
+            return nullptr;
+        }
+        if (t->nature != N_TYPE && t->nature != N_GENERIC_TYPE)
+            return nullptr;
+        int n = t->V.v_type.type_nature;
+        if (n == derived || n == G_derived) {
+            t = get_typex(t->nature == N_TYPE ? t->V.v_type.V.v_type_der.derived_from
+                                              : t->V.v_type.V.v_gtype_der.derived_from,
+                          0, 0);
+            continue;
+        }
+        if (through_access && (n == access_type || n == G_access)) {
+            t = is_access_type(t);
+            continue;
+        }
+        if (n == unconstr_array || n == constr_array || n == G_array)
+            return t;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// The type of one index definition (a subtype mark, a range, a subtype
+// indication).
+static NODE* index_type(NODE* index)
+{
+    if (index == nullptr)
+        return get_any_discrete_type();
+    NODE* t = get_typex(index, 0, 0);
+    return t != nullptr ? t : get_any_discrete_type();
+}
+
+static NODE* argument_expression(NODE* a)
+{
+    return a->nature == N_ASSOC ? a->V.v_assoc.expression : a;
+}
+
+int controle_array(NODE* arguments, NODE* type)
+{
+    NODE* t = normalise_array(type, true);
+    if (t == nullptr || arguments == nullptr || arguments->nature != N_AGGREGATE)
+        return 0;
+    NODE* index = t->V.v_type.V.v_type_array.array_index_definition;
+    NODE* a = arguments->V.v_aggregate.assoc_list;
+    for (; a != nullptr && index != nullptr; a = a->next, index = index->next) {
+        if (a->nature == N_ASSOC && a->V.v_assoc.choice_list != nullptr)
+            return 0;
+        if (resolve_expr(argument_expression(a), index_type(index)) == nullptr)
+            return 0;
+    }
+    return a == nullptr && index == nullptr;
+}
+
+NODE* check_array_index(NODE* aggregate, NODE* type)
+{
+    NODE* t = normalise_array(type, true);
+    if (t == nullptr || aggregate == nullptr || aggregate->nature != N_AGGREGATE)
+        return aggregate;
+    bool ambiguous = false;
+    for (NODE* a = aggregate->V.v_aggregate.assoc_list; a != nullptr; a = a->next) {
+        NODE* e = argument_expression(a);
+        if (e != nullptr && e->nature == N_MULTI_SOL)
+            ambiguous = true;
+    }
+    if (!ambiguous)
+        return aggregate;
+    NODE* copy = copy_node(aggregate);
+    copy->next = nullptr;
+    NODE* index = t->V.v_type.V.v_type_array.array_index_definition;
+    NODE* head = nullptr;
+    NODE* tail = nullptr;
+    for (NODE* a = aggregate->V.v_aggregate.assoc_list; a != nullptr; a = a->next) {
+        NODE* it = index_type(index);
+        NODE* c = copy_node(a);
+        c->next = nullptr;
+        NODE* best = get_best(it, resolve_expr(argument_expression(a), it));
+        if (c->nature == N_ASSOC) {
+            c->V.v_assoc.expression = best;
+        }
+        if (best != nullptr)
+            best->parent = c;
+        c->parent = copy;
+        if (head == nullptr)
+            head = c;
+        else
+            tail->next = c;
+        tail = c;
+        if (index != nullptr)
+            index = index->next;
+    }
+    copy->V.v_aggregate.assoc_list = head;
+    return copy;
 }
 
 static bool is_subprogram(const NODE* d)
@@ -434,14 +626,236 @@ int make_sol(MATCH* step, STR_SOL* acc, t_ref_mode mode, NODE* current_type, int
 
 // ---------------------------------------------------------------- readings
 
-// The region a selector after `step` is looked up in; NULL when none (or
-// when the reading needs the type system).
-static SCOPE* selection_region(MATCH* step, NODE* rest, int direct)
+static bool is_type_kind(t_nature k)
+{
+    return k == N_TYPE || k == N_TYPEINC || k == N_SUBTYPE || k == N_TYPE_TASK_SPEC ||
+           k == N_TYPE_PROTECTED_SPEC || k == N_GENERIC_TYPE;
+}
+
+static bool is_object_kind(t_nature k)
+{
+    return k == N_OBJECT || k == N_PARAM_SPEC || k == N_OBJECT_RENAMES ||
+           k == N_OBJECT_TASK_SPEC || k == N_OBJECT_PROTECTED_SPEC || k == N_FOR_IND ||
+           k == N_NAMED_NUMBER;
+}
+
+static bool is_callable_kind(t_nature k)
+{
+    return k == N_SPGM_SPEC || k == N_SPGM_SPEC_RENAMES || k == N_GENERIC_SUBROUTINE_PARAM ||
+           k == N_GEN_SPGM_INST;
+}
+
+static bool first_argument_is_range(NODE* aggregate)
+{
+    NODE* a = aggregate->V.v_aggregate.assoc_list;
+    if (a == nullptr)
+        return false;
+    NODE* e = a->nature == N_ASSOC ? a->V.v_assoc.expression : a;
+    return e != nullptr && is_range(e);
+}
+
+// An implicit step may not follow another implicit dereference: a type
+// that designates itself would otherwise be dereferenced forever.
+static bool implicit_deref_allowed(const MATCH* step)
+{
+    return !(step->kind == N_DEREF && step->component == nullptr);
+}
+
+static NODE* designated_model(NODE* t)
+{
+    NODE* d = is_access_type(t);
+    if (d != nullptr && d->nature == N_INST_TYPE)
+        d = d->V.v_inst_type.model;
+    return d;
+}
+
+static void clear_step(MATCH* n, MATCH* prev)
+{
+    *n = MATCH{};
+    n->prev = prev;
+    n->kind = N_REFERENCE;
+    prev->next = n;
+}
+
+// A value of type t followed by an argument aggregate: access call,
+// implicit dereference, slice or indexing.
+static int value_with_arguments(NODE* t, NODE* rest, int direct, MATCH* step, MATCH* n,
+                                MATCH* first, NODE* expected, STR_SOL* acc, t_ref_mode mode,
+                                int* not_found, int note, bool object_case)
+{
+    if (t == nullptr)
+        return 0;
+    if (is_access_spgm_type(t)) {
+        n->kind = N_ACCESS_CALL;
+        n->args = rest;
+        n->entity = get_access_fct_type(t);
+        return affine_uniq(nodesuiv(rest), direct, n, first, expected, acc, mode, nullptr,
+                           not_found, note);
+    }
+    NODE* target = designated_model(t);
+    if (target != nullptr) {
+        if (!implicit_deref_allowed(step))
+            return 0;
+        n->kind = N_DEREF;
+        n->entity = target;
+        return affine_uniq(rest, 0, n, first, expected, acc, mode, nullptr, not_found, note);
+    }
+    if (!controle_array(rest, t))
+        return 0;
+    int success;
+    if (first_argument_is_range(rest)) {
+        n->kind = N_ARRAY_SLICE;
+        n->args = check_array_index(rest, t);
+        n->entity = t;
+        success = affine_uniq(nodesuiv(rest), direct, n, first, expected, acc, mode, nullptr,
+                              not_found, note);
+    } else {
+        n->kind = N_ARRAY_INDEX;
+        n->args = check_array_index(rest, t);
+        n->entity = get_elem_type(t);
+        success = affine_uniq(nodesuiv(rest), direct, n, first, expected, acc, mode, nullptr,
+                              not_found, note);
+    }
+    (void)object_case;
+    return success;
+}
+
+// The two call readings of a callable step followed by an aggregate: the
+// call with these arguments, then the call without arguments whose result
+// the aggregate applies to.
+static int call_readings(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expected,
+                         STR_SOL* acc, t_ref_mode mode, int* not_found, t_nature kind,
+                         bool entry)
+{
+    NODE* d = step->declaration;
+    NODE* saved_entity = step->entity;
+    int success = 0;
+    int note = 0;
+    NODE* association = nullptr;
+    if (check_call(d, rest, &note, &association)) {
+        step->kind = kind;
+        step->args = rest;
+        step->association = association;
+        step->entity = entry ? get_type(d, 0) : get_typex(d, 0, 0);
+        success = affine_uniq(nodesuiv(rest), direct, step, first, expected, acc, mode,
+                              nullptr, not_found, note);
+        step->association = nullptr;
+        step->args = nullptr;
+        step->entity = saved_entity;
+    }
+    if (acc->stop_flag)
+        return success;
+    note = 0;
+    association = nullptr;
+    if (check_call(d, nullptr, &note, &association)) {
+        NODE* result = entry ? get_type(d, 0) : get_typex(d, 0, 0);
+        if (result != nullptr) {
+            step->kind = kind;
+            step->args = nullptr;
+            step->association = association;
+            step->entity = result;
+            success = affine_uniq(rest, direct, step, first, expected, acc, mode, nullptr,
+                                  not_found, note);
+            step->association = nullptr;
+            step->entity = saved_entity;
+        }
+    }
+    return success;
+}
+
+static int aggregate_reading(NODE* rest, int direct, MATCH* step, MATCH* n, MATCH* first,
+                             NODE* expected, STR_SOL* acc, t_ref_mode mode, int* not_found,
+                             int note)
 {
     NODE* e = step->entity;
+    t_nature k = e->nature;
+    if (is_type_kind(k)) {
+        if (e == step->declaration && step->args == nullptr) {
+            // A type mark followed by an argument list: a conversion, read
+            // on from this step with the type as current type.
+            NODE* saved = step->entity;
+            t_nature saved_kind = step->kind;
+            step->kind = N_TYPE_CONV;
+            step->args = rest;
+            if (k == N_TYPEINC) {
+                NODE* full = get_type(e, 0);
+                if (full != nullptr)
+                    step->entity = full;
+            }
+            int success = affine_uniq(nodesuiv(rest), direct, step, first, expected, acc, mode,
+                                      step->entity, not_found, note);
+            step->args = nullptr;
+            step->entity = saved;
+            step->kind = saved_kind;
+            return success;
+        }
+        return value_with_arguments(get_typex(e, 0, 0), rest, direct, step, n, first, expected,
+                                    acc, mode, not_found, note, false);
+    }
+    if (is_object_kind(k)) {
+        step->kind = N_REFERENCE;
+        NODE* t = get_typex(e, 0, 0);
+        return value_with_arguments(t, rest, direct, step, n, first, expected, acc, mode,
+                                    not_found, note, true);
+    }
+    if (is_callable_kind(k))
+        return call_readings(rest, direct, step, first, expected, acc, mode, not_found,
+                             N_SPGM_CALL, false);
+    if (k == N_ENTRY_DECLARATION) {
+        bool family = e->V.v_entry_declaration.subtype_def != nullptr;
+        if (step->family != nullptr || !family)
+            return call_readings(rest, direct, step, first, expected, acc, mode, not_found,
+                                 N_ENTRY_CALL, true);
+        step->family = rest;
+        step->kind = N_ENTRY_CALL;
+        int success = affine_uniq(nodesuiv(rest), direct, step, first, expected, acc, mode,
+                                  nullptr, not_found, note);
+        step->family = nullptr;
+        return success;
+    }
+    if (k == N_GEN_SPGM) {
+        if (e->V.v_spgm_spec.in_body)
+            return call_readings(rest, direct, step, first, expected, acc, mode, not_found,
+                                 N_SPGM_CALL, false);
+        trace("erreur appel d'un sous programme generique");
+        return 0;
+    }
+    trace("affine_uniq: a traiter N_ASSOC <-> %s\n", kind_name(e));
+    return 0;
+}
+
+// The region a selector after `step` is looked up in; NULL when none. An
+// access value gives an implicit step in `n` instead (*implicit set).
+static SCOPE* selection_region(MATCH* step, MATCH* n, NODE* rest, int direct, bool* implicit)
+{
+    NODE* e = step->entity;
+    *implicit = false;
+    auto from_type = [&](NODE* t) -> SCOPE* {
+        if (t == nullptr)
+            return nullptr;
+        if (is_access_spgm_type(t)) {
+            n->kind = N_ACCESS_CALL;
+            n->args = rest;
+            n->entity = get_access_fct_type(t);
+            *implicit = true;
+            return nullptr;
+        }
+        NODE* target = designated_model(t);
+        if (target != nullptr) {
+            if (!implicit_deref_allowed(step))
+                return nullptr;
+            n->kind = N_DEREF;
+            n->entity = target;
+            *implicit = true;
+            return nullptr;
+        }
+        return get_sub_scope(t);
+    };
     switch (e->nature) {
     case N_PKG_SPEC:
     case N_GEN_PKG:
+        step->kind = N_REFERENCE;
+        return get_sub_scope(e);
     case N_OBJECT_TASK_SPEC:
     case N_OBJECT_PROTECTED_SPEC:
     case N_GEN_PKG_INST:
@@ -463,19 +877,27 @@ static SCOPE* selection_region(MATCH* step, NODE* rest, int direct)
     case N_SPGM_SPEC_RENAMES:
     case N_GENERIC_SUBROUTINE_PARAM:
     case N_GEN_SPGM:
-        if (e->V.v_spgm_spec.in_body) {
+    case N_GEN_SPGM_INST: {
+        if (e->nature != N_GEN_SPGM_INST && e->V.v_spgm_spec.in_body) {
             step->kind = N_REFERENCE;
             NODE* body = e->V.v_spgm_spec.body_spgm;
             return get_sub_scope(body != nullptr && e->nature != N_SPGM_SPEC_RENAMES ? body : e);
         }
-        not_handled(e, "affine_uniq");
+        int note = 0;
+        NODE* association = nullptr;
+        if (check_call(e, nullptr, &note, &association)) {
+            step->kind = N_SPGM_CALL;
+            step->association = association;
+            return from_type(get_typex(e, 0, 0));
+        }
         return nullptr;
+    }
     case N_TYPE: case N_TYPEINC: case N_SUBTYPE: case N_TYPE_TASK_SPEC:
-    case N_TYPE_PROTECTED_SPEC: case N_GENERIC_TYPE: case N_OBJECT: case N_ATTRIBUTE:
-    case N_PARAM_SPEC: case N_OBJECT_RENAMES: case N_FOR_IND: case N_NAMED_NUMBER:
-    case N_GEN_SPGM_INST:
-        not_handled(e, "affine_uniq");
-        return nullptr;
+    case N_TYPE_PROTECTED_SPEC: case N_GENERIC_TYPE: case N_INST_TYPE:
+        return from_type(get_typex(e, 0, 0));
+    case N_OBJECT: case N_ATTRIBUTE: case N_PARAM_SPEC: case N_OBJECT_RENAMES:
+    case N_FOR_IND: case N_NAMED_NUMBER:
+        return from_type(get_typex(e, 0, 0));
     default:
         trace("nature %s : %s ? %s\n", e->name != nullptr ? name(e->name) : "--", kind_name(e),
               rest != nullptr ? kind_name(rest) : "plus rien");
@@ -490,6 +912,7 @@ int affine_uniq(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expecte
     MATCH n = {};
     n.prev = step;
     n.kind = N_REFERENCE;
+    MATCH* saved_next = step->next;
     step->next = &n;
     if (step->declaration != nullptr && step->declaration->nature == N_WITH_UNIT)
         direct = 0;
@@ -501,42 +924,86 @@ int affine_uniq(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expecte
     } else if (step->entity == nullptr) {
         success = 0;
     } else if (rest->nature == N_AGGREGATE) {
-        not_handled(step->entity, "affine_uniq");
+        success = aggregate_reading(rest, direct, step, &n, first, expected, acc, mode,
+                                    not_found, note);
     } else if (is_selector(rest)) {
-        SCOPE* r = selection_region(step, rest, direct);
-        if (r != nullptr) {
+        bool implicit = false;
+        SCOPE* r = selection_region(step, &n, rest, direct, &implicit);
+        if (implicit) {
+            if (n.kind == N_ACCESS_CALL)
+                success = affine_uniq(nodesuiv(rest), direct, &n, first, expected, acc, mode,
+                                      nullptr, not_found, note);
+            else
+                success = affine_uniq(rest, 0, &n, first, expected, acc, mode, nullptr,
+                                      not_found, note);
+        } else if (r != nullptr) {
             CTX_SEARCH cur;
             NODE* d = find_in_scope(r, rest, &cur);
             if (d == nullptr && not_found != nullptr)
                 *not_found = 1;
             int inner_direct = (direct && (r->flags & SCOPE_OPEN)) ? 1 : 0;
             while (d != nullptr && !acc->stop_flag) {
+                clear_step(&n, step);
                 n.component = rest;
                 n.scope = r;
                 n.declaration = d;
                 n.entity = d;
-                n.args = nullptr;
-                n.family = nullptr;
-                n.association = nullptr;
-                n.kind = N_REFERENCE;
-                n.flags = 0;
-                n.next = nullptr;
                 success = affine_uniq(nodesuiv(rest), inner_direct, &n, first, expected, acc,
-                                      mode, nullptr, not_found, note);
+                                      mode, get_type(d, 0), not_found, note);
                 d = find_next_in_scope(r, rest, &cur);
             }
         }
     } else if (rest->nature == N_LEXICAL && rest->V.v_lexical.token == TK_ALL) {
-        not_handled(step->entity, "affine_uniq");
+        NODE* e = step->entity;
+        if (e->nature == N_PARAM_SPEC && e->V.v_param_spec.mode == PM_ACCESS) {
+            n.component = rest;
+            n.kind = N_DEREF;
+            n.entity = get_typex(e->V.v_param_spec.type, 0, 0);
+            if (n.entity != nullptr && n.entity->nature == N_INST_TYPE)
+                n.entity = n.entity->V.v_inst_type.model;
+            success = affine_uniq(nodesuiv(rest), 0, &n, first, expected, acc, mode, nullptr,
+                                  not_found, note);
+        } else {
+            NODE* t = get_typex(e, 0, 0);
+            NODE* target = nullptr;
+            if (t != nullptr && is_access_spgm_type(t)) {
+                n.component = rest;
+                n.kind = N_ACCESS_CALL;
+                n.entity = get_access_fct_type(t);
+                NODE* after = nodesuiv(rest);
+                if (after != nullptr && after->nature == N_AGGREGATE) {
+                    n.args = after;
+                    success = affine_uniq(nodesuiv(after), direct, &n, first, expected, acc,
+                                          mode, nullptr, not_found, note);
+                } else {
+                    success = affine_uniq(after, direct, &n, first, expected, acc, mode,
+                                          nullptr, not_found, note);
+                }
+            } else if (t != nullptr && (target = designated_model(t)) != nullptr) {
+                n.component = rest;
+                n.kind = N_DEREF;
+                n.entity = target;
+                success = affine_uniq(nodesuiv(rest), 0, &n, first, expected, acc, mode,
+                                      nullptr, not_found, note);
+            }
+        }
     } else if (rest->nature == N_LEXICAL) {
         trace("affine_uniq : a traiter : N_LEXICAL %d\n", rest->V.v_lexical.token);
     } else if (rest->nature == N_ATTRIBUTE) {
         trace("on ne devrait plus passer ici\n");
-        not_handled(rest, "affine_uniq");
+        NODE* after = nodesuiv(rest);
+        NODE* result = controle_attrib(
+            rest, (after != nullptr && after->nature == N_AGGREGATE) ? after : nullptr);
+        step->kind = N_REFERENCE;
+        n.component = rest;
+        n.declaration = rest;
+        n.entity = rest;
+        success = affine_uniq(after, direct, &n, first, expected, acc, mode, result, not_found,
+                              note);
     } else {
         trace("affine_uniq : a traiter : %s \n", kind_name(rest));
     }
-    step->next = nullptr;
+    step->next = saved_next;
     release_instance(depth);
     return success;
 }
@@ -565,19 +1032,75 @@ int down_open(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expected,
 
 void conv_spgm_call(NODE* solution)
 {
-    for (NODE* n = solution; n != nullptr; n = n->V.v_spgm_call.selecteur) {
+    int guard = 0;
+    for (NODE* n = solution; n != nullptr && guard < 100000;
+         n = n->V.v_spgm_call.selecteur, ++guard) {
         t_nature k = n->nature;
         bool chain_kind = k == N_REFERENCE || k == N_SPGM_CALL || k == N_ENTRY_CALL ||
                           (k >= N_OR_ELSE && k <= N_NOT_IN) ||
-                          (k >= N_REF_FIELD && k <= N_USE_REFERENCE) || k == N_ARRAY_SLICE ||
-                          k == N_ACCESS_CALL;
+                          (k >= N_REF_FIELD && k <= N_USE_REFERENCE) || k == N_ARRAY_SLICE;
         if (!chain_kind)
             return;
-        if ((k == N_SPGM_CALL || k == N_ENTRY_CALL || k == N_ACCESS_CALL) &&
-            n->V.v_spgm_call.param_association != nullptr &&
-            n->V.v_spgm_call.param_assoc_sorted == nullptr) {
-            // Parameter association belongs to the call checks.
-            not_handled(n, "conv_spgm_call");
+        t_spgm_call& c = n->V.v_spgm_call;
+        NODE* args = c.param_association;
+        if (args == nullptr || args->nature != N_AGGREGATE || c.param_assoc_sorted != nullptr)
+            continue;
+        if (k == N_SPGM_CALL || k == N_ENTRY_CALL) {
+            NODE* callee = c.object;
+            if (callee != nullptr && callee->name != nullptr && name(callee->name)[0] == '"')
+                n->nature = search_table_op(callee->name);
+            c.param_association = nullptr;
+            c.param_assoc_sorted = nullptr;
+            c.operator_call = 0;
+            c.unresolved = 0;
+            n->end = args->end;
+            assoc_parameters(callee, args, n);
+        } else if (k == N_ACCESS_CALL) {
+            NODE* profile = get_access_fct_type(get_type(c.selecteur, 0));
+            c.param_association = nullptr;
+            c.param_assoc_sorted = nullptr;
+            n->end = args->end;
+            assoc_parameters(profile, args, n);
         }
     }
+}
+
+int reference_same_object(NODE* left, NODE* right)
+{
+    if (left == nullptr || right == nullptr || get_object(left) != get_object(right))
+        return 0;
+    NODE* a = left;
+    NODE* b = right;
+    for (int guard = 0; a != nullptr && b != nullptr && guard < 100000; ++guard) {
+        if (a->nature != b->nature)
+            return 0;
+        switch (a->nature) {
+        case N_REFERENCE:
+            if (a->V.v_spgm_call.object != b->V.v_spgm_call.object)
+                return 0;
+            break;
+        case N_ARRAY_INDEX: {
+            NODE* x = a->V.v_spgm_call.param_association;
+            NODE* y = b->V.v_spgm_call.param_association;
+            NODE* xa = x != nullptr && x->nature == N_AGGREGATE ? x->V.v_aggregate.assoc_list : x;
+            NODE* ya = y != nullptr && y->nature == N_AGGREGATE ? y->V.v_aggregate.assoc_list : y;
+            for (; xa != nullptr && ya != nullptr; xa = xa->next, ya = ya->next) {
+                S_CALC vx;
+                S_CALC vy;
+                calc_static_value_x(argument_expression(xa), &vx);
+                calc_static_value_x(argument_expression(ya), &vy);
+                if (vx.state == CALC_NONE || !equals_calc_values(&vx, &vy))
+                    return 0;
+            }
+            if (xa != nullptr || ya != nullptr)
+                return 0;
+            break;
+        }
+        default:
+            return 0;
+        }
+        a = a->V.v_spgm_call.selecteur;
+        b = b->V.v_spgm_call.selecteur;
+    }
+    return a == nullptr && b == nullptr;
 }

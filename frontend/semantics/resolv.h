@@ -2,12 +2,10 @@
 // the accumulator of a search's solutions, and the reference chains that
 // recorded solutions become.
 //
-// Readings that walk the rest of a name through units, packages, bodies,
-// blocks and loops (selection of a declaration inside a region, expanded
-// names) are made here; readings that need the type system (calls with
-// arguments, indexing, slices, conversions, dereference, components of
-// records) report NOTHANDLED at trace level and record nothing until that
-// system provides them.
+// A reading goes through units, packages, bodies, blocks and loops
+// (expanded names), record components, calls with and without arguments,
+// indexing, slices, conversions, implicit and explicit dereference, entry
+// families, access-to-subprogram calls and attributes.
 #ifndef RESOLV_H
 #define RESOLV_H
 
@@ -56,6 +54,15 @@ int down_open(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expected,
 int cond_down_open(NODE* component);
 NODE* nodesuiv(NODE* component);
 void conv_spgm_call(NODE* solution);
+// 1 when the arguments fit the indexes of the array type (access types
+// followed); each argument resolved against its index type.
+int controle_array(NODE* arguments, NODE* array_type);
+// The aggregate, or a copy whose ambiguous arguments are narrowed to their
+// index types.
+NODE* check_array_index(NODE* aggregate, NODE* array_type);
+// 1 when both reference chains denote the same object (statically equal
+// indexes included).
+int reference_same_object(NODE* left, NODE* right);
 
 // Whether a node is a selector: an N_STRING_VALUE, or a token that is an
 // identifier, character literal, string literal or Ada 95-only word.

@@ -58,8 +58,3 @@ __attribute__((weak)) NODE* get_param(NODE* entity)
     return nullptr;
 }
 
-__attribute__((weak)) NODE* controle_attrib(NODE* attribute, NODE*)
-{
-    not_handled(attribute, "controle_attrib");
-    return nullptr;
-}

@@ -1,14 +1,19 @@
-// Operator nodes. The token is mapped to its operator kind and designator
-// and the operands are hung under "LEFT" and "RIGHT" associations. The
-// search among the visible declarations of the designator is not made
-// yet: an overloadable operator keeps the unresolved form (operator_call
-// and unresolved set, no object), reported NOTHANDLED at trace level;
-// membership tests and short-circuit forms are complete as built.
+// Operators in expressions: the operator token becomes an operator node
+// holding its operands, resolved like a call of the function whose
+// designator is the operator's quoted symbol. Membership tests and
+// short-circuit forms are not overloadable and are built directly.
 #include "sement_oper.h"
 
+#include "compat.h"
+#include "derive.h"
+#include "geninst.h"
 #include "lexical.h"
 #include "noeud.h"
+#include "noeud_sem.h"
+#include "predef.h"
 #include "resolexp.h"
+#include "resolv.h"
+#include "scope.h"
 #include "systm.h"
 #include "tbsymb.h"
 
@@ -46,9 +51,27 @@ const OperRow oper_rows[] = {
     {TK_NOT_IN, N_NOT_IN, nullptr},
 };
 
-void not_handled(NODE* n, const char* what, const char* function)
+// Quoted designators back to operator kinds, for calls in prefix form.
+struct S_OPER {
+    t_nature kind;
+    const char* text;
+    IDENT* designator;
+};
+
+S_OPER table_op[] = {
+    {N_OR, "\"OR\"", nullptr},     {N_AND, "\"AND\"", nullptr},   {N_XOR, "\"XOR\"", nullptr},
+    {N_NOT, "\"NOT\"", nullptr},   {N_PLUS, "\"+\"", nullptr},    {N_MOINS, "\"-\"", nullptr},
+    {N_MULT, "\"*\"", nullptr},    {N_DIV, "\"/\"", nullptr},     {N_CONCAT, "\"&\"", nullptr},
+    {N_LT, "\"<\"", nullptr},      {N_LE, "\"<=\"", nullptr},     {N_NE, "\"/=\"", nullptr},
+    {N_EQ, "\"=\"", nullptr},      {N_GE, "\">=\"", nullptr},     {N_GT, "\">\"", nullptr},
+    {N_EXPON, "\"**\"", nullptr},  {N_MOD, "\"MOD\"", nullptr},   {N_REM, "\"REM\"", nullptr},
+    {N_ABS, "\"ABS\"", nullptr},
+};
+
+const char* kind_name(const NODE* n)
 {
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, what, "sement", function, (char*)nullptr);
+    return (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE) ? image_nature[n->nature]
+                                                                        : "NULL";
 }
 
 bool built_directly(t_nature k)
@@ -61,7 +84,6 @@ bool is_operator_kind(t_nature k)
     return k >= N_OR_ELSE && k <= N_NOT_IN;
 }
 
-// Last character of an operand: the end of the last component of a name.
 POSITION operand_end(NODE* operand)
 {
     NODE* last = operand;
@@ -70,17 +92,16 @@ POSITION operand_end(NODE* operand)
     return last->end;
 }
 
-NODE* make_assoc(const char* formal, NODE* op, NODE* operand, NODE* expected)
+NODE* make_assoc(const char* formal, NODE* op, NODE* value)
 {
     NODE* a = alloc_node(symbol(formal), 0, op->fichier, 0, 0, 0, 0);
     a->nature = N_PARAM_ASSOC;
     a->fresh = 0;
-    NODE* value = resolve_expr(operand, expected);
     a->V.v_param_assoc.param_value = value;
     if (value != nullptr) {
         a->begin = value->begin;
         a->end = operand_end(value);
-        set_parent(a, value);
+        value->parent = a;
     } else {
         a->begin = op->begin;
         a->end = op->end;
@@ -88,7 +109,250 @@ NODE* make_assoc(const char* formal, NODE* op, NODE* operand, NODE* expected)
     return a;
 }
 
+// Hangs the operands under "LEFT" / "RIGHT" associations (resolved against
+// `expected`) and gives the operation their extent.
+void hang_operands(NODE* op, NODE* left, NODE* right, NODE* expected)
+{
+    t_spgm_call& c = op->V.v_spgm_call;
+    c.begin_name = op->begin;
+    c.end_name = op->end;
+    c.champ = c.object = c.selecteur = c.family_idx = c.dispatch = c.found_type = nullptr;
+    NODE* r = make_assoc("RIGHT", op, resolve_expr(right, expected));
+    if (r->V.v_param_assoc.param_value == nullptr && right != nullptr) {
+        r->begin = right->begin;
+        r->end = operand_end(right);
+    }
+    NODE* list = r;
+    if (left != nullptr) {
+        NODE* l = make_assoc("LEFT", op, resolve_expr(left, expected));
+        if (l->V.v_param_assoc.param_value == nullptr) {
+            l->begin = left->begin;
+            l->end = operand_end(left);
+        }
+        l->next = r;
+        l->V.v_param_assoc.next_sorted_param = r;
+        list = l;
+        op->begin = l->begin;
+    }
+    op->end = r->end;
+    c.param_association = list;
+    c.param_assoc_sorted = list;
+    set_parent(op, list);
+}
+
+// ---------------------------------------------------------------- search
+
+struct OperSearch {
+    NODE* op;
+    NODE* left;
+    NODE* right;
+    STR_SOL acc;
+    int count;
+    int depth;
+};
+
+bool stampable(const NODE* d)
+{
+    return d->nature == N_SPGM_SPEC || d->nature == N_SPGM_SPEC_RENAMES ||
+           d->nature == N_GENERIC_SUBROUTINE_PARAM;
+}
+
+bool try_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
+{
+    if (stampable(d) && search_stamp_of(d) == s.acc.stamp)
+        return false;
+    MATCH m = {};
+    m.scope = where;
+    m.component = s.op;
+    m.declaration = d;
+    m.entity = d;
+    m.kind = N_REFERENCE;
+    check_matched(s.op, 1, &m, &m);
+    NODE* r = check_oper(s.op, clause, d, s.left, s.right);
+    if (r == nullptr)
+        return false;
+    s.count++;
+    add_sol(r, &s.acc, r->note);
+    return true;
+}
+
+// Continuation by the candidate's kind; false ends this scope's homographs.
+bool go_on(OperSearch& s, NODE* d, bool accepted, bool may_stamp, bool stop_on_other)
+{
+    switch (d->nature) {
+    case N_GEN_SPGM_INST:
+    case N_CST_ENUM:
+    case N_ENTRY_DECLARATION:
+        return true;
+    case N_SPGM_SPEC:
+    case N_SPGM_SPEC_RENAMES:
+    case N_GENERIC_SUBROUTINE_PARAM:
+    case N_GEN_SPGM:
+        if (accepted && may_stamp)
+            search_stamp(d, s.acc.stamp);
+        return true;
+    default:
+        if (s.acc.solution != nullptr && stop_on_other)
+            s.acc.stop_flag = 1;
+        return false;
+    }
+}
+
+void walk_declarations(OperSearch& s, SCOPE* start)
+{
+    SCOPE* prev = nullptr;
+    for (SCOPE* sc = start; sc != nullptr && !s.acc.stop_flag; sc = sc->chain) {
+        sc->back = prev;
+        prev = sc;
+        CTX_SEARCH cur;
+        for (NODE* d = find_in_scope(sc, s.op, &cur); d != nullptr && !s.acc.stop_flag;
+             d = find_next_in_scope(sc, s.op, &cur)) {
+            bool accepted = try_candidate(s, d, sc, nullptr);
+            if (!go_on(s, d, accepted, true, true))
+                break;
+        }
+    }
+}
+
+void walk_uses(OperSearch& s, SCOPE* start)
+{
+    for (SCOPE* k = start; k != nullptr && !s.acc.stop_flag; k = k->chain) {
+        for (SCOPE* a = k; a != nullptr && !s.acc.stop_flag; a = a->assoc) {
+            for (LSTNODE* u = a->uses; u != nullptr && !s.acc.stop_flag; u = u->next) {
+                SCOPE* p = get_sub_scope(u->node);
+                if (p == nullptr)
+                    continue;
+                int depth = mark_instance();
+                check_if_instance(u->node);
+                CTX_SEARCH cur;
+                for (NODE* d = find_in_scope(p, s.op, &cur); d != nullptr && !s.acc.stop_flag;
+                     d = find_next_in_scope(p, s.op, &cur)) {
+                    int before = mark_instance();
+                    bool accepted = try_candidate(s, d, p, u->node);
+                    bool may_stamp = mark_instance() == before && d->generic_level == 0;
+                    if (!go_on(s, d, accepted, may_stamp, true))
+                        break;
+                }
+                release_instance(depth);
+            }
+        }
+    }
+}
+
+void try_primitive_list(OperSearch& s, LSTNODE* list, NODE* mark)
+{
+    for (LSTNODE* c = list; c != nullptr; c = c->next) {
+        NODE* d = c->node;
+        if (d == nullptr || d->name != s.op->name)
+            continue;
+        if (try_candidate(s, d, d->decl_scope, mark) && stampable(d))
+            search_stamp(d, s.acc.stamp);
+    }
+}
+
+void walk_use_types(OperSearch& s, SCOPE* start)
+{
+    for (SCOPE* k = start; k != nullptr && !s.acc.stop_flag; k = k->chain) {
+        for (SCOPE* a = k; a != nullptr && !s.acc.stop_flag; a = a->assoc) {
+            for (LSTNODE* t = a->use_types; t != nullptr && !s.acc.stop_flag; t = t->next) {
+                int depth = mark_instance();
+                NODE* entity = get_object(t->node);
+                NODE* type = get_type(t->node, 0);
+                if (type != nullptr) {
+                    if (type->nature == N_INST_TYPE) {
+                        push_inst_type(type);
+                        try_primitive_list(s, type->V.v_inst_type.primitives, t->node);
+                        type = type->V.v_inst_type.model;
+                    }
+                    LSTNODE** own = primitives_of(type);
+                    if (own != nullptr)
+                        try_primitive_list(s, *own, t->node);
+                    if (entity != nullptr && entity != type) {
+                        LSTNODE** more = primitives_of(entity);
+                        if (more != nullptr)
+                            try_primitive_list(s, *more, t->node);
+                    }
+                }
+                release_instance(depth);
+            }
+        }
+    }
+}
+
+const char* owner_or(const SCOPE* s, const char* none)
+{
+    if (s == nullptr || s->owner == nullptr)
+        return "(NULL)";
+    return s->owner->name != nullptr ? name(s->owner->name) : none;
+}
+
+void trace_scopes(SCOPE* start)
+{
+    for (SCOPE* sc = start; sc != nullptr; sc = sc->chain) {
+        const SCOPE* as = sc->assoc;
+        trace("scope   : search scope in stack : %s(%s) -> %s(%s) \n", owner_or(sc, "(UNKNOW)"),
+              sc->owner != nullptr ? kind_name(sc->owner) : "(---)",
+              as == nullptr ? "---" : owner_or(as, "(UNKNOW)"),
+              as == nullptr ? "" : (as->owner != nullptr ? kind_name(as->owner) : "(---)"));
+    }
+}
+
 }  // namespace
+
+t_nature search_table_op(IDENT* designator)
+{
+    for (S_OPER& row : table_op) {
+        if (row.designator == nullptr)
+            row.designator = symbol(row.text);
+        if (row.designator == designator)
+            return row.kind;
+    }
+    return N_SPGM_CALL;
+}
+
+NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
+{
+    if (op == nullptr)
+        return nullptr;
+    OperSearch s;
+    s.op = op;
+    s.left = left;
+    s.right = right;
+    s.acc = STR_SOL{};
+    s.acc.what = WHAT_EXPR;
+    s.acc.stamp = begin_search();
+    s.count = 0;
+    s.depth = mark_instance();
+    SCOPE* start = get_search_top_scope();
+    walk_declarations(s, start);
+    if (!s.acc.stop_flag)
+        walk_uses(s, start);
+    if (!s.acc.stop_flag)
+        walk_use_types(s, start);
+    const char* designator = op->name != nullptr ? name(op->name) : "";
+    trace("scope   : search %s :  %d/%d  found %d solutions\n", designator, pos_line(op->begin),
+          pos_col(op->begin), s.count);
+    if (s.count == 0)
+        trace_scopes(start);
+    NODE* result = s.acc.solution;
+    if (result == nullptr) {
+        // Reported once: an operand that is itself an unresolved operation
+        // has been reported already.
+        FE_erreur_node(FE_Erreur, NOTFOUND, op, designator, (char*)nullptr);
+        if (fe_parser_debug())
+            for (SCOPE* sc = start; sc != nullptr; sc = sc->chain)
+                trace("scope   : search scope in stack : %s \n", owner_or(sc, "(UNKNOW)"));
+        hang_operands(op, left, right, expected);
+        t_spgm_call& c = op->V.v_spgm_call;
+        c.operator_call = 1;
+        c.unresolved = 1;
+        c.return_incomplet_type = 0;
+        result = op;
+    }
+    release_instance(s.depth);
+    end_search();
+    return result;
+}
 
 NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
 {
@@ -103,43 +367,35 @@ NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
                 break;
             }
         if (row == nullptr) {
-            not_handled(op, op->name != nullptr ? name(op->name) : "?", "constr_oper");
+            FE_erreur_node(FE_Trace, NOTHANDLED, op, op->name != nullptr ? name(op->name) : "?",
+                           "sement", "constr_oper", (char*)nullptr);
             op->nature = N_SPGM_CALL;
         } else {
             op->nature = row->kind;
             if (row->designator != nullptr)
                 op->name = symbol(row->designator);
         }
-        t_spgm_call& c = op->V.v_spgm_call;
-        c = t_spgm_call{};
+        op->V.v_spgm_call = t_spgm_call{};
     } else if (!is_operator_kind(op->nature) && op->nature != N_SPGM_CALL) {
-        not_handled(op, image_nature[op->nature], "constr_oper");
+        FE_erreur_node(FE_Trace, NOTHANDLED, op, kind_name(op), "sement", "constr_oper",
+                       (char*)nullptr);
         return op;
     }
-
-    t_spgm_call& c = op->V.v_spgm_call;
-    c.begin_name = op->begin;
-    c.end_name = op->end;
-    NODE* r = make_assoc("RIGHT", op, right, expected);
-    NODE* list = r;
-    if (left != nullptr) {
-        NODE* l = make_assoc("LEFT", op, left, expected);
-        l->next = r;
-        list = l;
-        op->begin = l->begin;
-    }
-    op->end = r->end;
-    set_parent(op, list);
-    c.param_association = list;
-    c.param_assoc_sorted = list;
-    c.operator_call = 1;
-    c.return_incomplet_type = 0;
     if (built_directly(op->nature)) {
+        hang_operands(op, left, right, expected);
+        t_spgm_call& c = op->V.v_spgm_call;
+        c.operator_call = 1;
         c.unresolved = 0;
-    } else {
-        // No candidate has been tried: the operation stays unresolved.
-        c.unresolved = 1;
-        not_handled(op, name(op->name), "search_oper");
+        c.return_incomplet_type = 0;
+        NODE* r = left != nullptr ? resolve_oper(op) : nullptr;
+        return r != nullptr ? r : op;
     }
-    return op;
+    NODE* any = get_any_type();
+    NODE* l = left != nullptr ? resolve_expr(left, any) : nullptr;
+    NODE* r = resolve_expr(right, any);
+    if (left != nullptr && l == nullptr)
+        l = left;
+    if (r == nullptr)
+        r = right;
+    return search_oper(op, l, r, expected);
 }

@@ -619,3 +619,146 @@ NODE* act_accept_body(NODE* accept, NODE* do_kw, NODE* statements, NODE* handler
     close_scope();
     return accept;
 }
+
+// ---------------------------------------------------------------- selects
+
+NODE* act_select_alternative(NODE* first, NODE* statements)
+{
+    if (first == nullptr)
+        return statements;
+    first->next = nullptr;
+    return append_yytype(first, statements);
+}
+
+NODE* act_terminate(NODE* terminate_kw, NODE* semicolon)
+{
+    retype(terminate_kw, N_TERMINATE);
+    terminate_kw->end = semicolon->end;
+    release(semicolon);
+    return terminate_kw;
+}
+
+NODE* act_guarded_alternative(NODE* when_kw, NODE* condition, NODE* arrow, NODE* alternative)
+{
+    NODE* node = when_kw;
+    if (node == nullptr) {
+        node = alloc_node(nullptr, 0, alternative != nullptr ? alternative->fichier : nullptr, 0, 0,
+                          0, 0);
+        node->begin = alternative != nullptr ? alternative->begin : NULLPOS;
+    }
+    retype(node, N_OR_SELECT);
+    node->name = nullptr;
+    t_or_select& o = node->V.v_or_select;
+    o.guard_condition = condition;
+    o.alternative = alternative;
+    o.or_kw = NULLPOS;
+    o.when_kw = when_kw != nullptr ? when_kw->begin : NULLPOS;
+    o.rs_kw = arrow != nullptr ? arrow->begin : NULLPOS;
+    node->end = list_end(alternative, arrow != nullptr ? arrow->end : node->begin);
+    set_parent(node, condition);
+    set_parent(node, alternative);
+    release(arrow);
+    return node;
+}
+
+NODE* act_or_alternative_list(NODE* list, NODE* or_kw, NODE* alternative)
+{
+    alternative->V.v_or_select.or_kw = or_kw->begin;
+    release(or_kw);
+    return append_yytype(list, alternative);
+}
+
+NODE* act_selective_accept(NODE* select_kw, NODE* first, NODE* others, NODE* else_part,
+                           NODE* end_kw, NODE* select2, NODE* semicolon)
+{
+    retype(select_kw, N_SELECT);
+    t_select& s = select_kw->V.v_select;
+    const t_or_select& f = first->V.v_or_select;
+    s.guard_condition = f.guard_condition;
+    s.alternative = f.alternative;
+    s.when_kw = f.when_kw;
+    s.rs_kw = f.rs_kw;
+    first->V.v_or_select.guard_condition = nullptr;
+    first->V.v_or_select.alternative = nullptr;
+    release(first);
+    s.or_select = others;
+    if (else_part != nullptr) {
+        s.else_statements = else_part->next;
+        s.else_kw = else_part->begin;
+        else_part->next = nullptr;
+        release(else_part);
+    } else {
+        s.else_kw = NULLPOS;
+    }
+    s.end_kw = end_kw->begin;
+    set_parent(select_kw, s.guard_condition);
+    set_parent(select_kw, s.alternative);
+    set_parent(select_kw, others);
+    set_parent(select_kw, s.else_statements);
+    select_kw->end = semicolon->end;
+    release(end_kw);
+    release(select2);
+    release(semicolon);
+    return select_kw;
+}
+
+NODE* act_asynchronous_select(NODE* select_kw, NODE* trigger, NODE* then_kw, NODE* abort_kw,
+                              NODE* statements, NODE* end_kw, NODE* select2, NODE* semicolon)
+{
+    retype(select_kw, N_ASYNC_SELECT);
+    t_async_select& a = select_kw->V.v_async_select;
+    a.alternative = trigger;
+    a.then_abort_statements = statements;
+    a.then_kw = then_kw->begin;
+    a.abort_kw = abort_kw->begin;
+    a.end_kw = end_kw->begin;
+    set_parent(select_kw, trigger);
+    set_parent(select_kw, statements);
+    select_kw->end = semicolon->end;
+    release(then_kw);
+    release(abort_kw);
+    release(end_kw);
+    release(select2);
+    release(semicolon);
+    return select_kw;
+}
+
+NODE* act_timed_entry_call(NODE* select_kw, NODE* call, NODE* or_kw, NODE* delay,
+                           NODE* end_kw, NODE* select2, NODE* semicolon)
+{
+    retype(select_kw, N_TIMED_SELECT);
+    t_timed_select& t = select_kw->V.v_timed_select;
+    t.alternative = call;
+    t.or_select = delay;
+    t.or_kw = or_kw->begin;
+    t.end_kw = end_kw->begin;
+    set_parent(select_kw, call);
+    set_parent(select_kw, delay);
+    select_kw->end = semicolon->end;
+    release(or_kw);
+    release(end_kw);
+    release(select2);
+    release(semicolon);
+    return select_kw;
+}
+
+NODE* act_conditional_entry_call(NODE* select_kw, NODE* call, NODE* else_kw, NODE* statements,
+                                 NODE* end_kw, NODE* select2, NODE* semicolon)
+{
+    retype(select_kw, N_COND_SELECT);
+    t_select& s = select_kw->V.v_select;
+    s.alternative = call;
+    s.else_statements = statements;
+    s.when_kw = NULLPOS;
+    s.rs_kw = NULLPOS;
+    s.else_kw = else_kw->begin;
+    s.end_kw = end_kw->begin;
+    set_parent(select_kw, call);
+    set_parent(select_kw, statements);
+    select_kw->end = semicolon->end;
+    release(else_kw);
+    release(end_kw);
+    release(select2);
+    release(semicolon);
+    return select_kw;
+}

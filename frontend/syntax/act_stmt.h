@@ -65,4 +65,21 @@ void act_accept_body_start(NODE* accept);
 NODE* act_accept_body(NODE* accept, NODE* do_kw, NODE* statements, NODE* handlers,
                       NODE* end_kw, NODE* designator, NODE* semicolon);
 
+// Select statements. An alternative is its first statement followed by
+// the statements after it.
+NODE* act_select_alternative(NODE* first, NODE* statements);
+NODE* act_terminate(NODE* terminate_kw, NODE* semicolon);
+// An alternative with its guard (when_kw, condition and arrow NULL for an
+// unguarded one): an N_OR_SELECT node.
+NODE* act_guarded_alternative(NODE* when_kw, NODE* condition, NODE* arrow, NODE* alternative);
+NODE* act_or_alternative_list(NODE* list, NODE* or_kw, NODE* alternative);
+NODE* act_selective_accept(NODE* select_kw, NODE* first, NODE* others, NODE* else_part,
+                           NODE* end_kw, NODE* select2, NODE* semicolon);
+NODE* act_asynchronous_select(NODE* select_kw, NODE* trigger, NODE* then_kw, NODE* abort_kw,
+                              NODE* statements, NODE* end_kw, NODE* select2, NODE* semicolon);
+NODE* act_timed_entry_call(NODE* select_kw, NODE* call, NODE* or_kw, NODE* delay,
+                           NODE* end_kw, NODE* select2, NODE* semicolon);
+NODE* act_conditional_entry_call(NODE* select_kw, NODE* call, NODE* else_kw, NODE* statements,
+                                 NODE* end_kw, NODE* select2, NODE* semicolon);
+
 #endif

@@ -29,6 +29,8 @@
 #include "act_expr.h"
 #include "act_stmt.h"
 #include "act_except.h"
+#include "act_spgm.h"
+#include "act_units.h"
 #include "act_types.h"
 
 #define YYINITDEPTH 500
@@ -207,7 +209,7 @@ static int yylex(void) { return adalex(); }
 /* 13 */ access_keyword: TK_ACCESS ;
 /* 14 */ access_keyword: TK_NOT TK_NULL TK_ACCESS { parser_release_token($1); parser_release_token($2); $$ = $3; } ;
 /* 15 */ identifier: identifier_word ;
-/* 16 */ identifier: TK_NO ;
+/* 16 */ identifier: TK_NO { $$ = act_identifier_no($1); } ;
 
 /* Test-script grammar. */
 /* 17 */ test_with_list: %empty { $$ = NULL; } ;
@@ -570,13 +572,13 @@ static int yylex(void) { return adalex(); }
 /* 362 */ basic_declarative_part: %empty { $$ = NULL; } ;
 /* 363 */ basic_declarative_part: basic_declarative_item_list ;
 /* 364 */ basic_declarative_item_list: basic_declarative_item ;
-/* 365 */ basic_declarative_item_list: basic_declarative_item_list basic_declarative_item ;
+/* 365 */ basic_declarative_item_list: basic_declarative_item_list basic_declarative_item { $$ = append_yytype($1, $2); } ;
 /* 366 */ basic_declarative_item: basic_declaration ;
 /* 367 */ basic_declarative_item: use_clause ;
 /* 368 */ basic_declarative_item: representation_clause ;
 /* 369 */ basic_declarative_item: pragma ;
 /* 370 */ declarative_item_list: declarative_item ;
-/* 371 */ declarative_item_list: declarative_item_list declarative_item ;
+/* 371 */ declarative_item_list: declarative_item_list declarative_item { $$ = append_yytype($1, $2); } ;
 /* 372 */ declarative_item: body ;
 /* 373 */ declarative_item: basic_declarative_item ;
 /* 374 */ body: subprogram_body ;
@@ -592,22 +594,22 @@ static int yylex(void) { return adalex(); }
 /* 384 */ prefix: indexed_component ;
 /* 385 */ prefix: selected_component ;
 /* 386 */ prefix: attribute_reference ;
-/* 387 */ prefix: operator_symbol ;
+/* 387 */ prefix: operator_symbol { $$ = act_operator_prefix($1); } ;
 /* 388 */ expanded_name: direct_name ;
-/* 389 */ expanded_name: expanded_name '.' direct_name ;
+/* 389 */ expanded_name: expanded_name '.' direct_name { $$ = act_name_component($1, $2, $3); } ;
 /* 390 */ subtype_mark: direct_name ;
-/* 391 */ subtype_mark: subtype_mark TK_TICK attribute_designator ;
-/* 392 */ subtype_mark: subtype_mark '.' direct_name ;
+/* 391 */ subtype_mark: subtype_mark TK_TICK attribute_designator { $$ = act_subtype_attribute($1, $2, $3); } ;
+/* 392 */ subtype_mark: subtype_mark '.' direct_name { $$ = act_name_component($1, $2, $3); } ;
 /* 393 */ direct_name: identifier ;
 /* 394 */ unit_name: direct_name ;
-/* 395 */ unit_name: unit_name '.' direct_name ;
+/* 395 */ unit_name: unit_name '.' direct_name { $$ = act_name_component($1, $2, $3); } ;
 /* 396 */ defining_program_unit_name: direct_name ;
-/* 397 */ child_prefix_load: %empty { $$ = NULL; } ;
-/* 398 */ defining_program_unit_name: defining_program_unit_name '.' child_prefix_load load_point direct_name ;
-/* 399 */ with_name_list: unit_name ;
-/* 400 */ with_name_list: with_name_list ',' load_point unit_name ;
+/* 397 */ child_prefix_load: %empty { act_child_prefix_load($-1, $0); $$ = NULL; } ;
+/* 398 */ defining_program_unit_name: defining_program_unit_name '.' child_prefix_load load_point direct_name { $$ = act_child_name($1, $5); } ;
+/* 399 */ with_name_list: unit_name { $$ = act_with_first($1); } ;
+/* 400 */ with_name_list: with_name_list ',' load_point unit_name { $$ = act_with_next($1, $2, $4); } ;
 /* 401 */ load_point: %empty { $$ = NULL; } ;
-/* 402 */ load_point: TK_LOAD_BEGIN compilation TK_LOAD_END { $$ = $2; } ;
+/* 402 */ load_point: TK_LOAD_BEGIN compilation TK_LOAD_END { $$ = act_load_point($2); } ;
 
 /* Literals, names, aggregates and expressions. */
 /* 403 */ character_literal: TK_CHAR_LITERAL ;
@@ -774,55 +776,57 @@ static int yylex(void) { return adalex(); }
 /* 562 */ goto_statement: TK_GOTO expanded_name ';' { $$ = act_goto($1, $2, $3); } ;
 
 /* Subprograms and packages. */
-/* 563 */ subprogram_declaration: subprogram_specification ';' load_point ;
-/* 564 */ subprogram_declaration: subprogram_body_heading load_point TK_NEW expanded_name generic_actual_part ';' ;
-/* 565 */ subprogram_declaration: subprogram_body_heading load_point TK_ABSTRACT ';' ;
-/* 566 */ subprogram_body_heading: subprogram_specification TK_IS ;
+/* 563 */ subprogram_declaration: subprogram_specification ';' load_point { $$ = act_subprogram_declaration($1, $2); } ;
+/* 564 */ subprogram_declaration: subprogram_body_heading load_point TK_NEW expanded_name generic_actual_part ';' { $$ = act_subprogram_instance($1, $3, $4, $5, $6); } ;
+/* 565 */ subprogram_declaration: subprogram_body_heading load_point TK_ABSTRACT ';' { $$ = act_abstract_subprogram($1, $3, $4); } ;
+/* 566 */ subprogram_body_heading: subprogram_specification TK_IS { $$ = act_body_heading($1, $2); } ;
 /* 567 */ subprogram_specification: subprogram_heading load_point ;
-/* 568 */ procedure_scope_start: %empty { $$ = NULL; } ;
-/* 569 */ subprogram_heading: TK_PROCEDURE defining_program_unit_name procedure_scope_start parameter_profile ;
-/* 570 */ function_scope_start: %empty { $$ = NULL; } ;
-/* 571 */ subprogram_heading: TK_FUNCTION designator function_scope_start parameter_profile TK_RETURN name ;
-/* 572 */ subprogram_heading: TK_FUNCTION designator ;
+/* 568 */ procedure_scope_start: %empty { act_subprogram_scope_start($0); $$ = NULL; } ;
+/* 569 */ subprogram_heading: TK_PROCEDURE defining_program_unit_name procedure_scope_start parameter_profile { $$ = act_procedure_heading($1, $2, $4); } ;
+/* 570 */ function_scope_start: %empty { act_subprogram_scope_start($0); $$ = NULL; } ;
+/* 571 */ subprogram_heading: TK_FUNCTION designator function_scope_start parameter_profile TK_RETURN name { $$ = act_function_heading($1, $2, $4, $5, $6); } ;
+/* 572 */ subprogram_heading: TK_FUNCTION designator { $$ = act_function_heading_bare($1, $2); } ;
 /* 573 */ designator: defining_program_unit_name ;
-/* 574 */ designator: TK_STRING ;
+/* 574 */ designator: TK_STRING { $$ = act_string_designator($1); } ;
 /* 575 */ parameter_profile: %empty { $$ = NULL; } ;
 /* 576 */ parameter_profile: formal_part ;
-/* 577 */ formal_part: '(' parameter_specification_list ')' ;
+/* 577 */ formal_part: '(' parameter_specification_list ')' { $$ = act_formal_part($1, $2, $3); } ;
 /* 578 */ parameter_specification_list: parameter_specification ;
-/* 579 */ parameter_specification_list: parameter_specification_list ';' parameter_specification ;
+/* 579 */ parameter_specification_list: parameter_specification_list ';' parameter_specification { $$ = act_parameter_list($1, $2, $3); } ;
 /* 580 */ parameter_type: subtype_mark ;
 /* 581 */ parameter_type: access_to_subprogram_definition ;
-/* 582 */ parameter_specification: defining_identifier_list ':' mode parameter_type default_expression ;
+/* 582 */ parameter_specification: defining_identifier_list ':' mode parameter_type default_expression { $$ = act_parameter_specification($1, $2, $3, $4, $5); } ;
 /* 583 */ parameter_specification: error { $$ = NULL; } ;
 /* 584 */ formal_object_declaration: defining_identifier_list ':' mode subtype_mark default_expression ;
 /* 585 */ formal_object_declaration: error { $$ = NULL; } ;
 /* 586 */ mode: %empty { $$ = NULL; } ;
 /* 587 */ mode: TK_IN ;
 /* 588 */ mode: TK_OUT ;
-/* 589 */ mode: TK_IN TK_OUT ;
+/* 589 */ mode: TK_IN TK_OUT { $$ = act_mode_in_out($1, $2); } ;
 /* 590 */ mode: access_keyword ;
-/* 591 */ subprogram_body_start: %empty { $$ = NULL; } ;
-/* 592 */ subprogram_statements_start: %empty { $$ = NULL; } ;
-/* 593 */ subprogram_body: subprogram_body_heading load_point subprogram_body_start declarative_part TK_BEGIN subprogram_statements_start sequence_of_statements exception_part TK_END end_designator ';' ;
+/* 591 */ subprogram_body_start: %empty { $$ = act_spgm_body_start($-1, &$0); } ;
+/* 592 */ subprogram_statements_start: %empty { act_spgm_statements_start($-3); $$ = NULL; } ;
+/* 593 */ subprogram_body: subprogram_body_heading load_point subprogram_body_start declarative_part TK_BEGIN subprogram_statements_start sequence_of_statements exception_part TK_END end_designator ';'
+    { $$ = act_spgm_body_end($1, $2, $3, $4, $5, $7, $8, $9, $10, $11); } ;
 /* 594 */ procedure_call_statement: name ';' { $$ = act_procedure_call($1, $2); } ;
-/* 595 */ internal_package_declaration: TK_INTERNAL package_specification ';' ;
-/* 596 */ package_declaration: package_specification ';' ;
+/* 595 */ internal_package_declaration: TK_INTERNAL package_specification ';' { $$ = act_internal_package($1, $2, $3); } ;
+/* 596 */ package_declaration: package_specification ';' { $$ = act_package_declaration($1, $2); } ;
 /* 597 */ package_declaration: generic_instantiation ';' ;
-/* 598 */ package_spec_start: %empty { $$ = NULL; } ;
-/* 599 */ package_specification: TK_PACKAGE package_name_is load_point package_spec_start basic_declarative_part private_part TK_END end_name ;
-/* 600 */ package_name_is: unit_name TK_IS ;
+/* 598 */ package_spec_start: %empty { $$ = act_package_spec_start($-2, $-1); } ;
+/* 599 */ package_specification: TK_PACKAGE package_name_is load_point package_spec_start basic_declarative_part private_part TK_END end_name { $$ = act_package_specification($4, $2, $5, $6, $7, $8); } ;
+/* 600 */ package_name_is: unit_name TK_IS { $$ = act_package_name_is($1, $2); } ;
 /* 601 */ private_part: %empty { $$ = NULL; } ;
-/* 602 */ private_part_start: %empty { $$ = NULL; } ;
-/* 603 */ private_part: TK_PRIVATE private_part_start basic_declarative_part ;
+/* 602 */ private_part_start: %empty { $$ = act_private_part_start(); } ;
+/* 603 */ private_part: TK_PRIVATE private_part_start basic_declarative_part { $$ = act_private_part($1, $3); } ;
 /* 604 */ end_name: %empty { $$ = NULL; } ;
 /* 605 */ end_name: unit_name ;
-/* 606 */ package_body_start: %empty { $$ = NULL; } ;
-/* 607 */ package_body_spec_link: %empty { $$ = NULL; } ;
-/* 608 */ package_body: TK_PACKAGE TK_BODY unit_name TK_IS package_body_start load_point package_body_spec_link declarative_part package_body_statements TK_END end_name ';' ;
+/* 606 */ package_body_start: %empty { $$ = act_package_body_start($-3, $-1, $0); } ;
+/* 607 */ package_body_spec_link: %empty { act_package_body_spec_link($-1, $-3); $$ = NULL; } ;
+/* 608 */ package_body: TK_PACKAGE TK_BODY unit_name TK_IS package_body_start load_point package_body_spec_link declarative_part package_body_statements TK_END end_name ';'
+    { $$ = act_package_body_end($2, $5, $4, $8, $9, $10, $11, $12); } ;
 /* 609 */ package_body_statements: %empty { $$ = NULL; } ;
-/* 610 */ package_statements_start: %empty { $$ = NULL; } ;
-/* 611 */ package_body_statements: TK_BEGIN package_statements_start sequence_of_statements exception_part ;
+/* 610 */ package_statements_start: %empty { act_package_statements_start(); $$ = NULL; } ;
+/* 611 */ package_body_statements: TK_BEGIN package_statements_start sequence_of_statements exception_part { $$ = act_package_statements($1, $3, $4); } ;
 
 /* Private types, use clauses and renamings. */
 /* 612 */ private_type_definition: tagged_option limited_option TK_PRIVATE ;
@@ -914,19 +918,19 @@ static int yylex(void) { return adalex(); }
 /* 696 */ select_statement: asynchronous_select ;
 /* 697 */ select_statement: timed_entry_call ;
 /* 698 */ select_statement: conditional_entry_call ;
-/* 699 */ selective_accept: TK_SELECT guarded_alternative or_alternative_list else_part TK_END TK_SELECT ';' ;
-/* 700 */ guarded_alternative: select_alternative ;
-/* 701 */ guarded_alternative: TK_WHEN condition TK_ARROW select_alternative ;
+/* 699 */ selective_accept: TK_SELECT guarded_alternative or_alternative_list else_part TK_END TK_SELECT ';' { $$ = act_selective_accept($1, $2, $3, $4, $5, $6, $7); } ;
+/* 700 */ guarded_alternative: select_alternative { $$ = act_guarded_alternative(NULL, NULL, NULL, $1); } ;
+/* 701 */ guarded_alternative: TK_WHEN condition TK_ARROW select_alternative { $$ = act_guarded_alternative($1, $2, $3, $4); } ;
 /* 702 */ or_alternative_list: %empty { $$ = NULL; } ;
-/* 703 */ or_alternative_list: or_alternative_list TK_OR guarded_alternative ;
-/* 704 */ select_alternative: accept_statement optional_statements ;
-/* 705 */ select_alternative: delay_statement optional_statements ;
-/* 706 */ select_alternative: TK_TERMINATE ';' ;
-/* 707 */ triggering_alternative: delay_statement optional_statements ;
-/* 708 */ triggering_alternative: entry_call_statement optional_statements ;
-/* 709 */ asynchronous_select: TK_SELECT triggering_alternative TK_THEN TK_ABORT sequence_of_statements TK_END TK_SELECT ';' ;
-/* 710 */ timed_entry_call: TK_SELECT entry_call_statement optional_statements TK_OR delay_statement optional_statements TK_END TK_SELECT ';' ;
-/* 711 */ conditional_entry_call: TK_SELECT entry_call_statement optional_statements TK_ELSE sequence_of_statements TK_END TK_SELECT ';' ;
+/* 703 */ or_alternative_list: or_alternative_list TK_OR guarded_alternative { $$ = act_or_alternative_list($1, $2, $3); } ;
+/* 704 */ select_alternative: accept_statement optional_statements { $$ = act_select_alternative($1, $2); } ;
+/* 705 */ select_alternative: delay_statement optional_statements { $$ = act_select_alternative($1, $2); } ;
+/* 706 */ select_alternative: TK_TERMINATE ';' { $$ = act_terminate($1, $2); } ;
+/* 707 */ triggering_alternative: delay_statement optional_statements { $$ = act_select_alternative($1, $2); } ;
+/* 708 */ triggering_alternative: entry_call_statement optional_statements { $$ = act_select_alternative($1, $2); } ;
+/* 709 */ asynchronous_select: TK_SELECT triggering_alternative TK_THEN TK_ABORT sequence_of_statements TK_END TK_SELECT ';' { $$ = act_asynchronous_select($1, $2, $3, $4, $5, $6, $7, $8); } ;
+/* 710 */ timed_entry_call: TK_SELECT entry_call_statement optional_statements TK_OR delay_statement optional_statements TK_END TK_SELECT ';' { $$ = act_timed_entry_call($1, act_select_alternative($2, $3), $4, act_select_alternative($5, $6), $7, $8, $9); } ;
+/* 711 */ conditional_entry_call: TK_SELECT entry_call_statement optional_statements TK_ELSE sequence_of_statements TK_END TK_SELECT ';' { $$ = act_conditional_entry_call($1, act_select_alternative($2, $3), $4, $5, $6, $7, $8); } ;
 /* 712 */ optional_statements: %empty { $$ = NULL; } ;
 /* 713 */ optional_statements: sequence_of_statements ;
 /* 714 */ abort_statement: TK_ABORT name abort_name_list ';' { $$ = act_abort($1, $2, $3, $4); } ;
@@ -935,20 +939,20 @@ static int yylex(void) { return adalex(); }
 
 /* Compilation units, context clauses and subunits. */
 /* 717 */ compilation: %empty { $$ = NULL; } ;
-/* 718 */ compilation_unit_start: %empty { $$ = NULL; } ;
-/* 719 */ compilation_unit_end: %empty { $$ = NULL; } ;
-/* 720 */ compilation: compilation compilation_unit_start compilation_unit compilation_unit_end ;
-/* 721 */ compilation: pragma pragma_list ;
-/* 722 */ compilation_unit: context_clause private_option library_item pragma_list ;
-/* 723 */ compilation_unit: private_option library_item pragma_list ;
+/* 718 */ compilation_unit_start: %empty { act_compilation_unit_start(); $$ = NULL; } ;
+/* 719 */ compilation_unit_end: %empty { act_compilation_unit_end(); $$ = NULL; } ;
+/* 720 */ compilation: compilation compilation_unit_start compilation_unit compilation_unit_end { $$ = act_compilation($1, $3); } ;
+/* 721 */ compilation: pragma pragma_list { $$ = act_append($1, $2); } ;
+/* 722 */ compilation_unit: context_clause private_option library_item pragma_list { $$ = act_compilation_unit($1, $2, $3, $4); } ;
+/* 723 */ compilation_unit: private_option library_item pragma_list { $$ = act_compilation_unit(NULL, $1, $2, $3); } ;
 /* 724 */ private_option: %empty { $$ = NULL; } ;
 /* 725 */ private_option: TK_PRIVATE ;
-/* 726 */ context_clause: with_clause context_item_list ;
-/* 727 */ context_clause: context_clause with_clause context_item_list ;
-/* 728 */ with_clause: TK_WITH with_name_list ';' load_point ;
+/* 726 */ context_clause: with_clause context_item_list { $$ = act_append($1, $2); } ;
+/* 727 */ context_clause: context_clause with_clause context_item_list { $$ = act_append(act_append($1, $2), $3); } ;
+/* 728 */ with_clause: TK_WITH with_name_list ';' load_point { $$ = act_with_clause($1, $2, $3); } ;
 /* 729 */ context_item_list: %empty { $$ = NULL; } ;
-/* 730 */ context_item_list: context_item_list pragma ;
-/* 731 */ context_item_list: context_item_list use_clause ;
+/* 730 */ context_item_list: context_item_list pragma { $$ = act_append($1, $2); } ;
+/* 731 */ context_item_list: context_item_list use_clause { $$ = act_append($1, $2); } ;
 /* 732 */ library_item: internal_package_declaration ;
 /* 733 */ library_item: package_declaration ;
 /* 734 */ library_item: package_body ;
@@ -957,17 +961,17 @@ static int yylex(void) { return adalex(); }
 /* 737 */ library_item: subunit ;
 /* 738 */ library_item: generic_declaration ;
 /* 739 */ library_item: unit_renaming_declaration ;
-/* 740 */ subunit_parent_load: %empty { $$ = NULL; } ;
-/* 741 */ subunit_parent_scope: %empty { $$ = NULL; } ;
-/* 742 */ subunit: TK_SEPARATE '(' unit_name subunit_parent_load ')' load_point subunit_parent_scope proper_body ;
+/* 740 */ subunit_parent_load: %empty { act_subunit_parent_load($0); $$ = NULL; } ;
+/* 741 */ subunit_parent_scope: %empty { act_subunit_parent_scope($-3); $$ = NULL; } ;
+/* 742 */ subunit: TK_SEPARATE '(' unit_name subunit_parent_load ')' load_point subunit_parent_scope proper_body { $$ = act_subunit($1, $2, $3, $5, $8); } ;
 /* 743 */ proper_body: subprogram_body ;
 /* 744 */ proper_body: package_body ;
 /* 745 */ proper_body: task_body ;
 /* 746 */ proper_body: protected_body ;
-/* 747 */ body_stub: TK_TASK TK_BODY direct_name TK_IS TK_SEPARATE ';' ;
-/* 748 */ body_stub: TK_PACKAGE TK_BODY unit_name TK_IS TK_SEPARATE ';' ;
-/* 749 */ body_stub: TK_PROTECTED TK_BODY direct_name TK_IS TK_SEPARATE ';' ;
-/* 750 */ body_stub: subprogram_body_heading load_point TK_SEPARATE ';' ;
+/* 747 */ body_stub: TK_TASK TK_BODY direct_name TK_IS TK_SEPARATE ';' { $$ = act_task_stub($1, $2, $3, $4, $5, $6, 0); } ;
+/* 748 */ body_stub: TK_PACKAGE TK_BODY unit_name TK_IS TK_SEPARATE ';' { $$ = act_package_stub($1, $2, $3, $4, $5, $6); } ;
+/* 749 */ body_stub: TK_PROTECTED TK_BODY direct_name TK_IS TK_SEPARATE ';' { $$ = act_task_stub($1, $2, $3, $4, $5, $6, 1); } ;
+/* 750 */ body_stub: subprogram_body_heading load_point TK_SEPARATE ';' { $$ = act_subprogram_stub($1, $3, $4); } ;
 
 /* Exceptions. */
 /* 751 */ exception_declaration: defining_identifier_list ':' TK_EXCEPTION ';' { $$ = act_exception_declaration($1, $2, $3, $4); } ;

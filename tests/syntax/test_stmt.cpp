@@ -365,3 +365,57 @@ TEST_F(Stmt, SyntaxErrorInAStatementList)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Stmt, SelectStatements)
+{
+    NODE* block = probe_file("selects.adb");
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(count_code(STXERROR), 0) << syntax_errors();
+    NODE* list = block->V.v_block.statements;
+    EXPECT_EQ(kinds(list), "N_SELECT N_TIMED_SELECT N_COND_SELECT N_ASYNC_SELECT");
+
+    NODE* sel = list;
+    const t_select& s = sel->V.v_select;
+    EXPECT_EQ(s.guard_condition, nullptr) << "an unguarded first alternative";
+    EXPECT_TRUE(pos_is_null(s.when_kw));
+    EXPECT_TRUE(pos_is_null(s.rs_kw));
+    EXPECT_EQ(kinds(s.alternative), "N_ENTRY_ACCEPT N_NULL_STATEMENT");
+    EXPECT_EQ(s.alternative->parent, sel);
+    EXPECT_EQ(kinds(s.or_select), "N_OR_SELECT N_OR_SELECT N_OR_SELECT");
+    NODE* guarded = s.or_select;
+    EXPECT_NE(guarded->V.v_or_select.guard_condition, nullptr);
+    EXPECT_EQ(at(guarded->V.v_or_select.or_kw), "9:7");
+    EXPECT_EQ(at(guarded->V.v_or_select.when_kw), "10:10");
+    EXPECT_EQ(at(guarded->V.v_or_select.rs_kw), "10:21");
+    EXPECT_EQ(kinds(guarded->V.v_or_select.alternative), "N_ENTRY_ACCEPT");
+    NODE* delayed = guarded->next;
+    EXPECT_EQ(delayed->V.v_or_select.guard_condition, nullptr);
+    EXPECT_TRUE(pos_is_null(delayed->V.v_or_select.when_kw));
+    EXPECT_EQ(kinds(delayed->V.v_or_select.alternative), "N_DELAY");
+    EXPECT_EQ(kinds(delayed->next->V.v_or_select.alternative), "N_TERMINATE");
+    EXPECT_EQ(kinds(s.else_statements), "N_NULL_STATEMENT");
+    EXPECT_EQ(at(s.else_kw), "18:7");
+    EXPECT_EQ(at(s.end_kw), "20:7");
+    EXPECT_EQ(at(sel->end), "20:17");
+
+    const t_timed_select& t = nth(list, 1)->V.v_timed_select;
+    EXPECT_EQ(kinds(t.alternative), "N_UNRESOLVED_CALL N_NULL_STATEMENT");
+    EXPECT_EQ(kinds(t.or_select), "N_DELAY N_NULL_STATEMENT");
+    EXPECT_EQ(at(t.or_kw), "24:7");
+
+    const t_select& c = nth(list, 2)->V.v_select;
+    EXPECT_EQ(kinds(c.alternative), "N_UNRESOLVED_CALL");
+    EXPECT_EQ(c.or_select, nullptr);
+    EXPECT_EQ(kinds(c.else_statements), "N_NULL_STATEMENT");
+    EXPECT_EQ(at(c.else_kw), "30:7");
+
+    const t_async_select& a = nth(list, 3)->V.v_async_select;
+    EXPECT_EQ(kinds(a.alternative), "N_DELAY");
+    EXPECT_EQ(kinds(a.then_abort_statements), "N_UNRESOLVED_CALL");
+    EXPECT_EQ(at(a.then_kw), "35:7");
+    EXPECT_EQ(at(a.abort_kw), "35:12");
+}
+
+}  // namespace

@@ -1,0 +1,956 @@
+// Type compatibility and notes, the choice among interpretations, call
+// checks and parameter associations.
+#include "compat.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "attrib.h"
+#include "geninst.h"
+#include "noeud_sem.h"
+#include "parser.h"
+#include "predef.h"
+#include "resolexp.h"
+#include "resolv.h"
+#include "scope.h"
+#include "sement.h"
+#include "systm.h"
+#include "tbsymb.h"
+
+// Aggregate checks (first pass: the aggregate, second pass: a resolved
+// copy; NULL when it does not fit).
+NODE* assoc_array_aggregate(NODE* index, NODE* aggregate, NODE* component_type, int* note,
+                            int flags, int* aux);
+NODE* assoc_record_aggregate(NODE* record_type, NODE* aggregate, int flags, int* aux);
+
+static const char* kind_name(const NODE* n)
+{
+    return (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE) ? image_nature[n->nature]
+                                                                        : "NULL";
+}
+
+static const char* name_or(const NODE* n, const char* fallback)
+{
+    return (n != nullptr && n->name != nullptr) ? name(n->name) : fallback;
+}
+
+static void internal_case(NODE* n, const char* function)
+{
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind_name(n), "sement", function, (char*)nullptr);
+}
+
+void set_note(NODE* node, int note)
+{
+    if (node != nullptr)
+        node->note = (unsigned char)(note < 0 ? 0 : note > NOTE_MAX ? NOTE_MAX : note);
+}
+
+void raise_note(NODE* node, int note)
+{
+    if (node != nullptr && note > (int)node->note)
+        set_note(node, note);
+}
+
+int max_note(NODE* a, NODE* b)
+{
+    int x = a != nullptr ? a->note : 0;
+    int y = b != nullptr ? b->note : 0;
+    return x > y ? x : y;
+}
+
+static int add_notes(int a, int b)
+{
+    int s = a + b;
+    return s > NOTE_MAX ? NOTE_MAX : s;
+}
+
+// ---------------------------------------------------------------- helpers
+
+static bool is_type_node(const NODE* t)
+{
+    return t != nullptr && (t->nature == N_TYPE || t->nature == N_TYPEINC ||
+                            t->nature == N_GENERIC_TYPE);
+}
+
+static int raw_nature(const NODE* t)
+{
+    return is_type_node(t) ? (int)t->V.v_type.type_nature : -1;
+}
+
+// A subtype stands for its type.
+static NODE* type_of_subtype(NODE* t)
+{
+    for (int hops = 0; t != nullptr && t->nature == N_SUBTYPE && hops < 64; ++hops)
+        t = get_typex(t, 0, 0);
+    return t;
+}
+
+static NODE* strip_parentheses(NODE* e)
+{
+    for (int hops = 0; e != nullptr && e->nature == N_PARENT && hops < 10000; ++hops)
+        e = e->V.v_parent.expr;
+    return e;
+}
+
+static bool is_character_nature(int n)
+{
+    return n == enumered_char || n == character_type || n == wide_character_type ||
+           n == wide_wide_character_type;
+}
+
+static bool is_scalar_nature(int n)
+{
+    return (n >= 1 && n <= 8) || (n >= 10 && n <= 12) || (n >= 24 && n <= 29) || n == 33 ||
+           n == 34;
+}
+
+// The array definition (a derived type's parent definition).
+static NODE* array_definition(NODE* t)
+{
+    NODE* b = FE_get_base_type(t);
+    for (int hops = 0; b != nullptr && hops < 64; ++hops) {
+        if (b->nature == N_TYPEINC && b->V.v_type.V.v_type_inc.full_definition != nullptr) {
+            b = FE_get_base_type(b->V.v_type.V.v_type_inc.full_definition);
+            continue;
+        }
+        break;
+    }
+    if (b == nullptr || (b->nature != N_TYPE && b->nature != N_GENERIC_TYPE))
+        return nullptr;
+    int n = raw_nature(b);
+    return (n == unconstr_array || n == constr_array || n == G_array) ? b : nullptr;
+}
+
+static NODE* designated(NODE* access)
+{
+    return is_access_type(access);
+}
+
+// The specific type of a class-wide type, or NULL.
+static NODE* class_specific(NODE* t)
+{
+    if (t != nullptr && t->nature == N_TYPE && raw_nature(t) == classe)
+        return t->V.v_type.V.v_type_class.specific_type;
+    return nullptr;
+}
+
+// Parent along record extensions, incomplete views and formal derived
+// types; NULL at a plain derived type or at the root.
+static NODE* extension_parent(NODE* t)
+{
+    if (!is_type_node(t))
+        return nullptr;
+    int n = raw_nature(t);
+    if (n == tag_extended || n == incomplet || n == G_derived || n == G_derived_with_private)
+        return type_of_subtype(get_typex(t->V.v_type.V.v_type_der.derived_from, 0, 0));
+    return nullptr;
+}
+
+static void trace_reject(NODE* expr, NODE* t, NODE* f)
+{
+    trace("check_compat :%d:%d: reject : %s(%s)attendu<%08lx>  %s(%s)trouve<%08lx> \n",
+          pos_line(expr->begin), pos_col(expr->begin), name_or(t, "???"), kind_name(t),
+          (unsigned long)(uintptr_t)t, name_or(f, "???"), kind_name(f),
+          (unsigned long)(uintptr_t)f);
+}
+
+// ---------------------------------------------------------------- the test
+
+// The type-class rows of the test; -1 when rejected, else the new note.
+static int class_fit(NODE* T, NODE* F, NODE* expr, int note, int flags, int* aux,
+                     NODE** dispatch, int depth);
+
+static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, NODE** dispatch,
+                          int depth)
+{
+    if (expr == nullptr || T == nullptr || depth > 16)
+        return nullptr;
+    int n = expr->note;
+    T = type_of_subtype(T);
+    if (T == nullptr)
+        return nullptr;
+    NODE* bare = strip_parentheses(expr);
+    NODE* F = get_typex(expr, 0, 1);
+    if (F == nullptr && bare != nullptr &&
+        (bare->nature == N_AGGREGATE || bare->nature == N_ATTRIBUTE))
+        F = bare;
+    if (F == nullptr) {
+        trace_reject(expr, T, F);
+        return nullptr;
+    }
+    if (F != bare)
+        F = type_of_subtype(F);
+    if (F == nullptr)
+        return nullptr;
+    // Class-wide found type: its specific type, reported for dispatching.
+    if (F != T) {
+        NODE* spec = class_specific(F);
+        if (spec != nullptr) {
+            trace("dispatch\n");
+            F = type_of_subtype(spec);
+            if (dispatch != nullptr)
+                *dispatch = F;
+        }
+    }
+    NODE* any = get_any_type();
+    bool direct = F == T || T == any;
+    if (!direct && F->nature == N_INST_TYPE && T->nature == N_INST_TYPE)
+        direct = F->V.v_inst_type.model == T->V.v_inst_type.model && is_inst_compat(F, T);
+    if (!direct && F->nature == N_INST_TYPE && F->V.v_inst_type.model == T)
+        direct = true;
+    if (!direct && T->nature == N_INST_TYPE && T->V.v_inst_type.model == F)
+        direct = true;
+    if (!direct && F->nature == N_TYPEINC && F->V.v_type.V.v_type_inc.full_definition == T)
+        direct = true;
+    if (direct) {
+        if (n > 0)
+            n--;
+    } else {
+        if (T->nature == N_INST_TYPE) {
+            NODE* ok = check_inst_compat(expr, T, F);
+            if (ok != nullptr) {
+                *note = n;
+                return ok;
+            }
+            if (F->nature == N_INST_TYPE)
+                F = F->V.v_inst_type.model;
+            T = T->V.v_inst_type.model;
+        } else if (F->nature == N_INST_TYPE) {
+            F = F->V.v_inst_type.model;
+        }
+        T = type_of_subtype(T);
+        F = F != bare ? type_of_subtype(F) : F;
+        int fit = -1;
+        if (is_type_node(T) && (is_type_node(F) || F == bare)) {
+            if (T->nature == N_TYPEINC && T->V.v_type.V.v_type_inc.full_definition != nullptr &&
+                (is_in_open_scope(T) || !T->V.v_type.is_private))
+                T = type_of_subtype(T->V.v_type.V.v_type_inc.full_definition);
+            if (F == T)
+                fit = n;
+            else if (T != nullptr)
+                fit = class_fit(T, F, bare, n, flags, aux, dispatch, depth);
+        }
+        if (fit < 0) {
+            trace_reject(expr, T, F);
+            return nullptr;
+        }
+        n = fit;
+    }
+    trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
+          pos_line(expr->begin), pos_col(expr->begin), name_or(T, "???"), kind_name(T),
+          name_or(F, "???"), kind_name(F), n);
+    raise_note(expr, n);
+    *note = n;
+    if (dispatch != nullptr && *dispatch == nullptr &&
+        (expr->nature == N_SPGM_CALL)) {
+        NODE* callee = expr->V.v_spgm_call.object;
+        if (callee != nullptr && callee->nature == N_SPGM_SPEC &&
+            callee->V.v_spgm_spec.primitive_tag && expr->V.v_spgm_call.dispatch != nullptr &&
+            type_of_subtype(get_typex(callee, 0, 0)) == expr->V.v_spgm_call.dispatch)
+            *dispatch = expr->V.v_spgm_call.dispatch;
+    }
+    return expr;
+}
+
+static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, NODE** dispatch,
+                     int depth)
+{
+    int tn = raw_nature(T);
+    if (T->nature == N_TYPE && tn != G_discrete && tn != any_fixed && tn != any_scalar &&
+        tn != classe)
+        tn = get_type_nature(T);
+    int fn = (F == expr) ? -1 : (is_type_node(F) ? (int)get_type_nature(F) : -1);
+    if (F != expr && F->nature == N_GENERIC_TYPE)
+        fn = raw_nature(F) == G_discrete || raw_nature(F) == G_integer ||
+                     raw_nature(F) == G_modular
+                 ? raw_nature(F)
+                 : fn;
+    NODE* ui = get_universal_integer();
+    NODE* ur = get_universal_float();
+    bool is_aggr = expr->nature == N_AGGREGATE;
+    switch (tn) {
+    case boolean_type:
+        return (T == get_any_boolean() && fn == boolean_type) ? n : -1;
+    case integer:
+        if (F == ui)
+            return T == get_internal_integer() ? 1 : T == get_standard_integer() ? 5 : 10;
+        if (T == ui && (fn == integer || fn == modular))
+            return 6;
+        return -1;
+    case modular:
+        if (F == ui)
+            return T->nature == N_GENERIC_TYPE ? 8 : 6;
+        return -1;
+    case float_type:
+        if (F == get_internal_float() || F == ur)
+            return T == get_internal_float() ? 1 : T == get_standard_float() ? 5 : 10;
+        if (T == ur && (fn == float_type || fn == fixed_type || fn == fixed_digit_type ||
+                        fn == any_fixed))
+            return n;
+        return -1;
+    case fixed_type:
+    case fixed_digit_type:
+        if (F == get_any_fixed_type())
+            return 5;
+        if (F == ur)
+            return 10;
+        return -1;
+    case access_type: {
+        if (F == get_universal_null_access())
+            return n;
+        if (!is_type_node(F))
+            return -1;
+        NODE* dt = designated(T);
+        NODE* df = designated(F);
+        if (dt == nullptr || df == nullptr)
+            return -1;
+        if (F == get_universal_access(dt) || T == get_universal_access(df))
+            return n;
+        if (dt == df)
+            return add_notes(n, 20);
+        NODE* spec_t = class_specific(type_of_subtype(dt));
+        NODE* spec_f = class_specific(type_of_subtype(df));
+        if (spec_t != nullptr) {
+            int sub = 0;
+            NODE* probe = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
+            probe->nature = N_OBJECT;
+            probe->V.v_object.object_type = df;
+            if (compat_inner(dt, probe, &sub, 0, aux, nullptr, depth + 1) != nullptr)
+                return n;
+        }
+        if (spec_f != nullptr) {
+            NODE* s = type_of_subtype(spec_f);
+            if (s == type_of_subtype(dt)) {
+                if (dispatch != nullptr)
+                    *dispatch = s;
+                return n;
+            }
+        }
+        // Designated types compatible by the same test.
+        if (is_type_node(type_of_subtype(dt)) && is_type_node(type_of_subtype(df))) {
+            NODE* probe = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
+            probe->nature = N_OBJECT;
+            probe->V.v_object.object_type = df;
+            int sub = 0;
+            if (compat_inner(dt, probe, &sub, 0, aux, nullptr, depth + 1) != nullptr)
+                return add_notes(sub, 20);
+        }
+        return -1;
+    }
+    case unconstr_array:
+    case constr_array: {
+        if (F == get_univ_array_of_char_type()) {
+            NODE* def = array_definition(T);
+            if (def == nullptr || def->V.v_type.V.v_type_array.dimensions != 1)
+                return -1;
+            NODE* elem = type_of_subtype(get_typex(def->V.v_type.V.v_type_array.elements, 0, 0));
+            return (elem != nullptr && is_character_nature(get_type_nature(elem))) ? n : -1;
+        }
+        if (is_aggr) {
+            NODE* def = array_definition(T);
+            if (def == nullptr)
+                return -1;
+            int an = 0;
+            NODE* r = assoc_array_aggregate(def->V.v_type.V.v_type_array.array_index_definition,
+                                            expr, def->V.v_type.V.v_type_array.elements, &an,
+                                            flags, aux);
+            if (r == nullptr)
+                return -1;
+            return an > n ? an : n;
+        }
+        return -1;
+    }
+    case record:
+    case tag_extended:
+        if (is_aggr) {
+            NODE* def = FE_get_base_type(T);
+            if (def != nullptr && is_type_node(def)) {
+                clear_record_current_value(def->V.v_type.discriminant);
+                if (raw_nature(def) == record)
+                    clear_record_current_value(def->V.v_type.V.v_type_record.liste_v);
+            }
+            NODE* r = assoc_record_aggregate(T, expr, flags, aux);
+            return r != nullptr ? n : -1;
+        }
+        return -1;
+    case access_subprg:
+        if (F == get_universal_null_access())
+            return n;
+        if (expr->nature == N_ATTRIBUTE && get_proc_ptr(T, expr) != nullptr)
+            return n;
+        return -1;
+    case G_discrete:
+        if ((fn >= 1 && fn <= 8) || fn == G_discrete || fn == G_integer || fn == G_modular) {
+            int r = n < 3 ? 3 : n;
+            if (F == ui && r < 8)
+                r = 8;
+            return r;
+        }
+        return -1;
+    case any_fixed:
+        if (F == ur)
+            return 3;
+        if (fn == fixed_type || fn == fixed_digit_type || fn == G_delta || fn == G_delta_digits ||
+            fn == any_fixed)
+            return n < 3 ? 3 : n;
+        return -1;
+    case any_scalar:
+        return is_scalar_nature(fn) ? (n < 3 ? 3 : n) : -1;
+    case classe: {
+        NODE* spec = type_of_subtype(class_specific(T));
+        NODE* f = F;
+        for (int hops = 0; f != nullptr && hops < 64; ++hops) {
+            if (f == spec)
+                return 2;
+            f = extension_parent(f);
+        }
+        return -1;
+    }
+    case enumered:
+    case enumered_char:
+    case character_type:
+    case wide_character_type:
+    case wide_wide_character_type:
+    case derived:
+    case type_private:
+    case incomplet:
+        return -1;
+    default:
+        internal_case(T, "get_param_compatx");
+        return -1;
+    }
+}
+
+NODE* get_param_compatx(NODE* T, NODE* expr, int* note, int flags, int* aux, NODE** dispatch)
+{
+    int depth = mark_instance();
+    int local = 0;
+    NODE* r = compat_inner(T, expr, note != nullptr ? note : &local, flags, aux, dispatch, 0);
+    release_instance(depth);
+    return r;
+}
+
+NODE* filtre_multi(NODE* T, NODE* multi)
+{
+    if (multi == nullptr || multi->nature != N_MULTI_SOL)
+        return nullptr;
+    STR_SOL acc = {};
+    for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next) {
+        int note = 0;
+        int aux = 0;
+        NODE* disp = nullptr;
+        NODE* r = get_param_compatx(T, c->node, &note, 0, &aux, &disp);
+        if (r == nullptr)
+            continue;
+        conv_spgm_call(r);
+        set_note(r, note);
+        add_sol(r, &acc, note);
+    }
+    return acc.solution;
+}
+
+NODE* get_param_compat(NODE* T, NODE* expr, int flags, int* aux, NODE** dispatch)
+{
+    if (expr == nullptr || T == nullptr)
+        return nullptr;
+    if (expr->nature != N_MULTI_SOL) {
+        int note = 0;
+        int local_aux = 0;
+        NODE* r = get_param_compatx(T, expr, &note, flags, aux != nullptr ? aux : &local_aux,
+                                    dispatch);
+        if (r != nullptr)
+            set_note(r, note);
+        return r;
+    }
+    NODE* kept = filtre_multi(T, expr);
+    if (kept != nullptr && kept->nature == N_MULTI_SOL && (flags & 1))
+        kept = get_best(T, kept);
+    return kept;
+}
+
+// The compatible alternative with the smallest note (first among equals).
+static NODE* best_alternative(NODE* T, NODE* multi, bool* found)
+{
+    NODE* best = nullptr;
+    int best_note = 0;
+    for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next) {
+        int note = 0;
+        int aux = 0;
+        NODE* disp = nullptr;
+        if (get_param_compatx(T, c->node, &note, 0, &aux, &disp) == nullptr)
+            continue;
+        if (best == nullptr || note < best_note) {
+            best = c->node;
+            best_note = note;
+        }
+    }
+    *found = best != nullptr;
+    if (best != nullptr)
+        set_note(best, best_note);
+    return best;
+}
+
+NODE* get_best(NODE* expected, NODE* expr)
+{
+    if (expr == nullptr)
+        return nullptr;
+    NODE* result = expr;
+    if (expr->nature == N_MULTI_SOL && expected != nullptr) {
+        NODE* T = expected == get_any_type() ? expected : get_typex(expected, 0, 0);
+        if (T == nullptr)
+            T = expected;
+        bool found = false;
+        NODE* best = best_alternative(T, expr, &found);
+        if (found)
+            result = best;
+    }
+    conv_spgm_call(result);
+    return result;
+}
+
+NODE* get_best_type_conv(NODE* target, NODE* expr)
+{
+    if (expr == nullptr || expr->nature != N_MULTI_SOL)
+        return expr;
+    bool found = false;
+    NODE* best = best_alternative(target, expr, &found);
+    if (found)
+        return best;
+    NODE* lowest = nullptr;
+    for (LSTNODE* c = expr->V.v_multi_sol.list; c != nullptr; c = c->next)
+        if (lowest == nullptr || c->node->note < lowest->note)
+            lowest = c->node;
+    return lowest != nullptr ? lowest : expr;
+}
+
+// ---------------------------------------------------------------- calls
+
+// The callee whose formals are matched (instances followed).
+static NODE* callee_model(NODE* callee)
+{
+    NODE* c = callee;
+    for (int hops = 0; c != nullptr && hops < 64; ++hops) {
+        if (c->nature == N_GEN_SPGM_INST) {
+            empile_instance(c);
+            c = c->V.v_gen_spgm_inst.model;
+            continue;
+        }
+        if (c->nature == N_GEN_SPGM_RENAMES) {
+            c = c->V.v_gen_spgm_renames.original_spec;
+            continue;
+        }
+        if (c->nature == N_SPGM_SPEC_RENAMES)
+            check_if_instance(c);
+        return c;
+    }
+    return nullptr;
+}
+
+static NODE* formal_type(NODE* formal)
+{
+    return get_typex(formal, 0, 0);
+}
+
+// The formal named by a choice (an identifier token or resolved name).
+static NODE* formal_named(NODE* formals, NODE* choice)
+{
+    if (choice == nullptr || choice->name == nullptr)
+        return nullptr;
+    for (NODE* f = formals; f != nullptr; f = f->next)
+        if (f->name == choice->name)
+            return f;
+    return nullptr;
+}
+
+static void trace_call_failure(NODE* callee)
+{
+    if (!yydebug || callee == nullptr)
+        return;
+    SCOPE* s = callee->decl_scope;
+    trace("procedure %s nature : %s [%d] in scope %s \n", name_or(callee, "???"),
+          kind_name(callee), pos_line(callee->begin),
+          (s != nullptr && s->owner != nullptr) ? name_or(s->owner, "????") : "????");
+}
+
+int check_call(NODE* callee, NODE* actuals, int* note, NODE** dispatch)
+{
+    int depth = mark_instance();
+    if (dispatch != nullptr)
+        *dispatch = nullptr;
+    NODE* c = callee_model(callee);
+    int ok = c != nullptr;
+    NODE* formals = ok ? get_param(c) : nullptr;
+    for (NODE* f = formals; f != nullptr; f = f->next)
+        if (f->nature == N_PARAM_SPEC)
+            f->V.v_param_spec.current_value = nullptr;
+    if (ok && actuals != nullptr && actuals->nature != N_AGGREGATE) {
+        trace("check_call: args nature %s ???", kind_name(actuals));
+        ok = 0;
+    }
+    // Place the actuals.
+    if (ok && actuals != nullptr) {
+        NODE* next_formal = formals;
+        bool named_seen = false;
+        for (NODE* a = actuals->V.v_aggregate.assoc_list; a != nullptr && ok; a = a->next) {
+            NODE* choices = a->nature == N_ASSOC ? a->V.v_assoc.choice_list : nullptr;
+            NODE* value = a->nature == N_ASSOC ? a->V.v_assoc.expression : a;
+            if (choices == nullptr) {
+                if (named_seen) {
+                    trace("check_call: unnamed args follow named args line %d\n",
+                          pos_line(a->begin));
+                    ok = 0;
+                    break;
+                }
+                if (next_formal == nullptr) {
+                    trace("check_call : too many args line %d\n", pos_line(a->begin));
+                    ok = 0;
+                    break;
+                }
+                next_formal->V.v_param_spec.current_value = value;
+                next_formal = next_formal->next;
+                continue;
+            }
+            named_seen = true;
+            for (NODE* ch = choices; ch != nullptr && ok; ch = ch->next) {
+                NODE* f = formal_named(formals, ch);
+                if (f == nullptr) {
+                    trace("parametre %s not found\n", name_or(ch, "???"));
+                    ok = 0;
+                } else if (f->V.v_param_spec.current_value != nullptr) {
+                    trace("parametre %s allready has value line %d\n", name_or(ch, "???"),
+                          pos_line(ch->begin));
+                    ok = 0;
+                } else {
+                    f->V.v_param_spec.current_value = value;
+                }
+            }
+        }
+    }
+    int call_note = 0;
+    NODE* first_dispatch = nullptr;
+    for (NODE* f = formals; f != nullptr && ok; f = f->next) {
+        NODE* v = f->V.v_param_spec.current_value;
+        if (v == nullptr) {
+            if (f->V.v_param_spec.default_value == nullptr) {
+                trace("parametre %s has no value line %d\n", name_or(f, "???"),
+                      actuals != nullptr ? pos_line(actuals->begin) : 0);
+                ok = 0;
+            }
+            continue;
+        }
+        NODE* T = formal_type(f);
+        NODE* r = resolve_expr(v, T);
+        if (r == nullptr) {
+            ok = 0;
+            break;
+        }
+        int aux = 0;
+        NODE* disp = nullptr;
+        NODE* fit = get_param_compat(T, r, 1, &aux, &disp);
+        if (fit == nullptr) {
+            ok = 0;
+            break;
+        }
+        if (fit->note > call_note)
+            call_note = fit->note;
+        if (first_dispatch == nullptr)
+            first_dispatch = disp;
+        f->V.v_param_spec.current_value = fit;
+    }
+    for (NODE* f = formals; f != nullptr && ok; f = f->next) {
+        NODE* v = f->V.v_param_spec.current_value;
+        if (v == nullptr)
+            continue;
+        NODE* best = get_best(f, v);
+        if (best == nullptr)
+            ok = 0;
+        else
+            f->V.v_param_spec.current_value = best;
+    }
+    if (!ok)
+        trace_call_failure(callee);
+    if (ok && note != nullptr)
+        *note = call_note;
+    if (ok && dispatch != nullptr)
+        *dispatch = first_dispatch;
+    release_instance(depth);
+    return ok;
+}
+
+static bool is_primitive_call_returning(NODE* value, NODE* type)
+{
+    if (value == nullptr || value->nature != N_SPGM_CALL)
+        return false;
+    NODE* f = value->V.v_spgm_call.object;
+    return f != nullptr && f->nature == N_SPGM_SPEC && f->V.v_spgm_spec.primitive_tag &&
+           type_of_subtype(get_typex(f, 0, 0)) == type;
+}
+
+void assoc_parameters(NODE* callee, NODE* actuals, NODE* call)
+{
+    if (call == nullptr)
+        return;
+    int depth = mark_instance();
+    check_if_instance(call->V.v_spgm_call.selecteur);
+    NODE* c = callee_model(callee);
+    NODE* formals = c != nullptr ? get_param(c) : nullptr;
+    NODE* sorted_head = nullptr;
+    NODE* sorted_tail = nullptr;
+    int count = 0;
+    for (NODE* f = formals; f != nullptr; f = f->next)
+        count++;
+    NODE** slots = count > 0 ? static_cast<NODE**>(calloc((size_t)count, sizeof(NODE*)))
+                             : nullptr;
+    if (count > 0 && slots == nullptr) {
+        fputs("semantics: memory overflow\n", stderr);
+        arret(9);
+    }
+    int i = 0;
+    for (NODE* f = formals; f != nullptr; f = f->next, ++i) {
+        NODE* a = alloc_node(f->name, 0, call->fichier, 0, 0, 0, 0);
+        a->nature = N_PARAM_ASSOC;
+        a->begin = NULLPOS;
+        a->end = NULLPOS;
+        a->fresh = 0;
+        a->V.v_param_assoc.param_name = f;
+        a->V.v_param_assoc.param_value =
+            f->nature == N_PARAM_SPEC ? f->V.v_param_spec.default_value : nullptr;
+        a->V.v_param_assoc.implicit_value = 1;
+        if (f->nature == N_PARAM_SPEC)
+            f->V.v_param_spec.current_value = nullptr;
+        if (sorted_head == nullptr)
+            sorted_head = a;
+        else
+            sorted_tail->V.v_param_assoc.next_sorted_param = a;
+        sorted_tail = a;
+        slots[i] = a;
+    }
+    NODE* written_head = nullptr;
+    NODE* written_tail = nullptr;
+    auto chain_written = [&](NODE* a) {
+        a->next = nullptr;
+        if (written_head == nullptr)
+            written_head = a;
+        else
+            written_tail->next = a;
+        written_tail = a;
+    };
+    if (actuals != nullptr && actuals->nature == N_AGGREGATE) {
+        int pos = 0;
+        for (NODE* a = actuals->V.v_aggregate.assoc_list; a != nullptr; a = a->next) {
+            NODE* choices = a->nature == N_ASSOC ? a->V.v_assoc.choice_list : nullptr;
+            NODE* value = a->nature == N_ASSOC ? a->V.v_assoc.expression : a;
+            if (choices != nullptr)
+                continue;
+            if (pos >= count)
+                break;
+            NODE* pa = slots[pos++];
+            pa->V.v_param_assoc.param_value = value;
+            pa->V.v_param_assoc.implicit_value = 0;
+            pa->begin = a->begin;
+            pa->end = a->end;
+            pa->parent = call;
+            chain_written(pa);
+        }
+        for (NODE* a = actuals->V.v_aggregate.assoc_list; a != nullptr; a = a->next) {
+            NODE* choices = a->nature == N_ASSOC ? a->V.v_assoc.choice_list : nullptr;
+            if (choices == nullptr)
+                continue;
+            for (NODE* ch = choices; ch != nullptr; ch = ch->next) {
+                int k = 0;
+                for (NODE* f = formals; f != nullptr; f = f->next, ++k) {
+                    if (f->name != ch->name || ch->name == nullptr)
+                        continue;
+                    NODE* pa = slots[k];
+                    pa->V.v_param_assoc.param_value = a->V.v_assoc.expression;
+                    pa->V.v_param_assoc.implicit_value = 0;
+                    pa->begin = a->begin;
+                    pa->end = a->end;
+                    pa->parent = call;
+                    chain_written(pa);
+                    break;
+                }
+            }
+        }
+    }
+    // Resolve each value against its formal.
+    i = 0;
+    for (NODE* f = formals; f != nullptr; f = f->next, ++i) {
+        NODE* pa = slots[i];
+        NODE* v = pa->V.v_param_assoc.param_value;
+        if (v == nullptr)
+            continue;
+        if (pa->V.v_param_assoc.implicit_value)
+            continue;   // a default stays the declaration's expression
+        NODE* T = formal_type(f);
+        NODE* r = get_best(T, resolve_expr(v, T));
+        if (r == nullptr)
+            r = v;
+        pa->V.v_param_assoc.param_value = r;
+        r->parent = pa;
+        NODE* disp = call->V.v_spgm_call.dispatch;
+        if (disp != nullptr && r->V.v_spgm_call.dispatch == nullptr &&
+            type_of_subtype(T) == disp && is_primitive_call_returning(r, disp)) {
+            r->V.v_spgm_call.dispatch = disp;
+            propag_dispatch(r);
+        }
+    }
+    free(slots);
+    call->V.v_spgm_call.param_association = written_head;
+    call->V.v_spgm_call.param_assoc_sorted = sorted_head;
+    release_instance(depth);
+}
+
+void propag_dispatch(NODE* call)
+{
+    if (call == nullptr)
+        return;
+    NODE* disp = call->V.v_spgm_call.dispatch;
+    if (disp == nullptr)
+        return;
+    int guard = 0;
+    for (NODE* a = call->V.v_spgm_call.param_assoc_sorted; a != nullptr && guard < 100000;
+         a = a->V.v_param_assoc.next_sorted_param, ++guard) {
+        NODE* v = a->V.v_param_assoc.param_value;
+        if (v == nullptr || v->nature != N_SPGM_CALL || v->V.v_spgm_call.dispatch != nullptr)
+            continue;
+        if (type_of_subtype(formal_type(a->V.v_param_assoc.param_name)) != disp)
+            continue;
+        if (!is_primitive_call_returning(v, disp))
+            continue;
+        v->V.v_spgm_call.dispatch = disp;
+        propag_dispatch(v);
+    }
+}
+
+// ---------------------------------------------------------------- profiles
+
+static NODE* access_profile(NODE* type)
+{
+    NODE* t = type;
+    if (t != nullptr && t->nature == N_INST_TYPE)
+        t = push_inst_type(t);
+    return get_access_fct_type(t);
+}
+
+static bool same_profile(NODE* profile_type, NODE* formals, NODE* result)
+{
+    NODE* pf = get_param(profile_type);
+    NODE* want_result = get_typex(profile_type->V.v_type.V.v_type_access_spgm.type_return, 0, 0);
+    if (type_of_subtype(want_result) != type_of_subtype(result))
+        return false;
+    NODE* a = pf;
+    NODE* b = formals;
+    for (; a != nullptr && b != nullptr; a = a->next, b = b->next) {
+        if (type_of_subtype(get_typex(a, 0, 0)) != type_of_subtype(get_typex(b, 0, 0)))
+            return false;
+        if (a->nature == N_PARAM_SPEC && b->nature == N_PARAM_SPEC &&
+            a->V.v_param_spec.mode != b->V.v_param_spec.mode)
+            return false;
+    }
+    return a == nullptr && b == nullptr;
+}
+
+NODE* get_is_proc_comp(NODE* type, NODE* entity)
+{
+    if (type == nullptr || entity == nullptr)
+        return nullptr;
+    int depth = mark_instance();
+    NODE* p = access_profile(type);
+    NODE* r = nullptr;
+    if (p != nullptr) {
+        switch (entity->nature) {
+        case N_OBJECT:
+        case N_REFERENCE: {
+            NODE* other = access_profile(get_typex(entity, 0, 0));
+            if (other != nullptr &&
+                same_profile(p, get_param(other),
+                             get_typex(other->V.v_type.V.v_type_access_spgm.type_return, 0, 0)))
+                r = entity;
+            break;
+        }
+        case N_SPGM_SPEC:
+        case N_SPGM_SPEC_RENAMES:
+        case N_GENERIC_SUBROUTINE_PARAM:
+        case N_GEN_SPGM:
+            if (same_profile(p, get_param(entity), get_typex(entity, 0, 0)))
+                r = entity;
+            break;
+        default:
+            internal_case(entity, "get_is_proc_comp");
+            break;
+        }
+    }
+    release_instance(depth);
+    return r;
+}
+
+NODE* get_proc_ptr(NODE* type, NODE* attribute)
+{
+    if (attribute == nullptr || attribute->nature != N_ATTRIBUTE)
+        return nullptr;
+    NODE* denoted = attribute->V.v_attrib.type_return;
+    if (denoted == nullptr)
+        return nullptr;
+    if (denoted->nature == N_MULTI_SOL) {
+        for (LSTNODE* c = denoted->V.v_multi_sol.list; c != nullptr; c = c->next) {
+            NODE* alt = c->node;
+            NODE* entity = alt;
+            if (alt->nature == N_SPGM_CALL || alt->nature == N_REFERENCE)
+                entity = alt->V.v_spgm_call.object;
+            if (entity != nullptr && get_is_proc_comp(type, entity) != nullptr) {
+                if (alt->nature == N_SPGM_CALL)
+                    alt->nature = N_REFERENCE;
+                NODE* copy = copy_node(attribute);
+                copy->V.v_attrib.type_return = alt;
+                return copy;
+            }
+        }
+        return nullptr;
+    }
+    NODE* entity = denoted;
+    if (denoted->nature == N_SPGM_CALL || denoted->nature == N_REFERENCE)
+        entity = denoted->V.v_spgm_call.object;
+    if (entity != nullptr && get_is_proc_comp(type, entity) != nullptr)
+        return attribute;
+    return nullptr;
+}
+
+NODE* check_inst_compat(NODE* expr, NODE* instance_type, NODE*)
+{
+    if (instance_type == nullptr || instance_type->nature != N_INST_TYPE)
+        return nullptr;
+    NODE* model = instance_type->V.v_inst_type.model;
+    if (model == nullptr || model->name != nullptr || !is_type_node(model) ||
+        (raw_nature(model) != access_subprg && raw_nature(model) != G_access_spgm))
+        return nullptr;
+    NODE* bare = strip_parentheses(expr);
+    if (bare != nullptr && bare->nature == N_ATTRIBUTE)
+        return get_proc_ptr(instance_type, bare);
+    return get_is_proc_comp(instance_type, get_object(expr));
+}
+
+int is_instance_comp(NODE* a, NODE* b)
+{
+    if (a == b)
+        return 1;
+    return (a != nullptr && a->nature == N_GENERIC_PACKAGE_PARAM) ||
+           (b != nullptr && b->nature == N_GENERIC_PACKAGE_PARAM);
+}
+
+int is_inst_compat(NODE* a, NODE* b)
+{
+    if (a == nullptr || b == nullptr || a->nature != N_INST_TYPE || b->nature != N_INST_TYPE)
+        return 0;
+    NODE* model = a->V.v_inst_type.model;
+    int wanted = model != nullptr ? model->generic_level : 0;
+    LSTNODE* x = a->V.v_inst_type.instances;
+    LSTNODE* y = b->V.v_inst_type.instances;
+    int compared = 0;
+    for (; x != nullptr && y != nullptr && compared < wanted; x = x->next, y = y->next) {
+        if (!is_instance_comp(x->node, y->node))
+            return 0;
+        compared++;
+    }
+    return compared == wanted || (x == nullptr && y == nullptr);
+}
