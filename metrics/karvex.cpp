@@ -8,6 +8,8 @@
 #include "merror.h"
 #include "mstrin.h"
 #include "serror.h"
+#include "sliste_run.h"
+#include "fe95main.h"
 #include "utfe_driver.h"
 
 #include <QCoreApplication>
@@ -79,6 +81,19 @@ void message_fin()
     err_fin();
 }
 
+void initialiser_analyseur()
+{
+    FE_init(0, 0);
+    FE_link(vg_fichier_adalien, NAT_LINK);
+    FE_link(vg_fichier_standard, NAT_LINK);
+}
+
+int preparer_generation()
+{
+    initialiser_analyseur();
+    return 1;
+}
+
 int karvex_main(int argc, char** argv)
 {
     // Qt may take arguments it knows out of its copy; the decoder sees argv
@@ -106,10 +121,10 @@ int karvex_main(int argc, char** argv)
 
     // step: decode the command line
     analyser_ligne_cmd(argc, argv, nullptr);
-    // step: initialise the front end and register the link files
-    // step: analyse the tested names and generate the metric file
-    // step: end-of-generation hook
-    // step: finalise the front end
+    preparer_generation();
+    lancer_generation();
+    terminer_generation(nullptr);
+    FE_finalize();
 
     message_fin();
 }

@@ -14,6 +14,11 @@ extern int vg_langue_utilisateur;
 
 int karvex_main(int argc, char** argv);
 
+// Initialises the front end and registers the two link files (both as LINK).
+void initialiser_analyseur();
+// Prepares the generation; always goes ahead (returns 1).
+int preparer_generation();
+
 // Reads VELKALAN: sets vg_langue_utilisateur and *found to 1 on a known
 // language; otherwise the language is 2, *found is 0 and name (nameSize
 // bytes, truncated to fit) receives the upper-cased value or "".

@@ -2,7 +2,7 @@
 // answers with copies of the aggregate and its associations.
 #include "aggregate.h"
 
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "compat.h"
@@ -151,28 +151,6 @@ struct Placement {
     NODE* target;   // NULL: the association placed nothing
 };
 
-void components_of(const RecordShape& shape, std::vector<NODE*>& out, bool& undecided)
-{
-    out.clear();
-    undecided = false;
-    for (NODE* l : shape.lists) {
-        collect_components(l, out, undecided);
-        if (undecided)
-            return;
-    }
-}
-
-bool all_discriminants_valued(const RecordShape& shape, IDENT* before)
-{
-    for (NODE* d : shape.discriminants) {
-        if (before != nullptr && d->name == before)
-            return true;
-        if (current_value(d) == nullptr)
-            return false;
-    }
-    return true;
-}
-
 // Gives `expr` to `target` when its type accepts it.
 bool give(NODE* target, NODE* expr, int* aux)
 {
@@ -188,37 +166,106 @@ bool give(NODE* target, NODE* expr, int* aux)
 
 enum PlaceResult { PLACED, NOT_FOUND, DEFER, FAILED };
 
-PlaceResult place_named(const RecordShape& shape, IDENT* name, NODE* expr, bool last_sweep,
-                        int* aux, NODE** target)
-{
-    for (NODE* d : shape.discriminants) {
-        if (d->name == name && current_value(d) == nullptr) {
-            *target = d;
-            return give(d, expr, aux) ? PLACED : FAILED;
-        }
-    }
-    std::vector<NODE*> comps;
-    bool undecided = false;
-    // Variant parts are entered only once the discriminants before the
-    // name are known.
-    if (all_discriminants_valued(shape, name))
-        components_of(shape, comps, undecided);
-    else
-        undecided = true;
-    for (NODE* c : comps) {
-        if (c->name == name && current_value(c) == nullptr) {
-            *target = c;
-            return give(c, expr, aux) ? PLACED : FAILED;
-        }
-    }
-    if (!last_sweep && undecided)
-        return DEFER;
-    return NOT_FOUND;
-}
+// Placement of the associations of one record aggregate. The components
+// reached through the chosen variants only change when a discriminant
+// gets a value, so they are gathered again only then.
+class RecordFill {
+public:
+    RecordFill(const RecordShape& shape, int* aux) : shape_(shape), aux_(aux) {}
 
-// Places every association of the aggregate; false when it does not fit.
-bool fill_record(const RecordShape& shape, NODE* aggregate, int* aux,
-                 std::vector<Placement>& placed, std::unordered_set<NODE*>& by_others)
+    bool fill(NODE* aggregate, std::vector<Placement>& placed);
+
+private:
+    const RecordShape& shape_;
+    int* aux_;
+    std::vector<NODE*> comps_;
+    std::unordered_map<IDENT*, std::vector<NODE*>> by_name_;
+    bool undecided_ = false;
+    bool dirty_ = true;
+    size_t valued_discriminants_ = 0;
+
+    const std::vector<NODE*>& components()
+    {
+        if (dirty_) {
+            comps_.clear();
+            by_name_.clear();
+            undecided_ = false;
+            for (NODE* l : shape_.lists) {
+                collect_components(l, comps_, undecided_);
+                if (undecided_)
+                    break;
+            }
+            for (NODE* c : comps_)
+                by_name_[c->name].push_back(c);
+            dirty_ = false;
+        }
+        return comps_;
+    }
+
+    bool give_to(NODE* target, NODE* expr)
+    {
+        bool discriminant = is_discriminant(target);
+        if (!give(target, expr, aux_))
+            return false;
+        if (discriminant) {
+            valued_discriminants_++;
+            dirty_ = true;
+        }
+        return true;
+    }
+
+    bool is_discriminant(NODE* target) const
+    {
+        for (NODE* d : shape_.discriminants)
+            if (d == target)
+                return true;
+        return false;
+    }
+
+    // Whether every discriminant declared before `name` (all of them when
+    // the name is not a discriminant) has a value.
+    bool discriminants_known(IDENT* name) const
+    {
+        if (valued_discriminants_ == shape_.discriminants.size())
+            return true;
+        for (NODE* d : shape_.discriminants) {
+            if (d->name == name)
+                return true;
+            if (current_value(d) == nullptr)
+                return false;
+        }
+        return true;
+    }
+
+    PlaceResult place_named(IDENT* name, NODE* expr, bool last_sweep, NODE** target)
+    {
+        for (NODE* d : shape_.discriminants) {
+            if (d->name == name && current_value(d) == nullptr) {
+                *target = d;
+                return give_to(d, expr) ? PLACED : FAILED;
+            }
+        }
+        bool undecided = true;
+        if (discriminants_known(name)) {
+            components();
+            undecided = undecided_;
+            auto it = by_name_.find(name);
+            if (it != by_name_.end()) {
+                for (NODE* c : it->second) {
+                    if (current_value(c) == nullptr) {
+                        *target = c;
+                        return give_to(c, expr) ? PLACED : FAILED;
+                    }
+                }
+            }
+        }
+        if (!last_sweep && undecided)
+            return DEFER;
+        return NOT_FOUND;
+    }
+};
+
+bool RecordFill::fill(NODE* aggregate, std::vector<Placement>& placed)
 {
     size_t position = 0;
     bool named_seen = false;
@@ -233,19 +280,17 @@ bool fill_record(const RecordShape& shape, NODE* aggregate, int* aux,
                 return false;
             }
             NODE* target = nullptr;
-            if (position < shape.discriminants.size()) {
-                target = shape.discriminants[position];
+            if (position < shape_.discriminants.size()) {
+                target = shape_.discriminants[position];
             } else {
-                std::vector<NODE*> comps;
-                bool undecided = false;
-                components_of(shape, comps, undecided);
-                size_t k = position - shape.discriminants.size();
+                const std::vector<NODE*>& comps = components();
+                size_t k = position - shape_.discriminants.size();
                 if (k >= comps.size())
                     return false;
                 target = comps[k];
             }
             position++;
-            if (!give(target, expr, aux))
+            if (!give_to(target, expr))
                 return false;
             placed.push_back({a, target});
             continue;
@@ -255,15 +300,11 @@ bool fill_record(const RecordShape& shape, NODE* aggregate, int* aux,
             others = a;
             continue;
         }
-        if (!deferred.empty()) {
-            deferred.push_back(a);
-            continue;
-        }
         NODE* first_target = nullptr;
         bool defer = false;
         for (NODE* c = choices; c != nullptr; c = c->next) {
             NODE* target = nullptr;
-            PlaceResult r = place_named(shape, c->name, expr, false, aux, &target);
+            PlaceResult r = place_named(c->name, expr, false, &target);
             if (r == FAILED)
                 return false;
             if (r == DEFER) {
@@ -278,54 +319,40 @@ bool fill_record(const RecordShape& shape, NODE* aggregate, int* aux,
         else
             placed.push_back({a, first_target});
     }
+    // Names that needed the variants, now that every association was seen.
     for (NODE* a : deferred) {
         NODE* first_target = nullptr;
         for (NODE* c = a->V.v_assoc.choice_list; c != nullptr; c = c->next) {
             NODE* target = nullptr;
-            PlaceResult r = place_named(shape, c->name, a->V.v_assoc.expression, true, aux,
-                                        &target);
+            PlaceResult r = place_named(c->name, a->V.v_assoc.expression, true, &target);
             if (r == FAILED)
                 return false;
-            if (first_target == nullptr)
+            if (first_target == nullptr && r == PLACED)
                 first_target = target;
         }
         placed.push_back({a, first_target});
     }
-    std::vector<NODE*> comps;
-    bool undecided = false;
     if (others != nullptr) {
         NODE* expr = others->V.v_assoc.expression;
         NODE* first_target = nullptr;
-        std::vector<NODE*> targets;
-        for (NODE* d : shape.discriminants)
-            targets.push_back(d);
-        components_of(shape, comps, undecided);
-        targets.insert(targets.end(), comps.begin(), comps.end());
-        for (NODE* t : targets) {
-            if (current_value(t) != nullptr)
-                continue;
-            if (give(t, expr, aux)) {
-                by_others.insert(t);
-                if (first_target == nullptr)
-                    first_target = t;
-            }
+        for (NODE* d : shape_.discriminants) {
+            if (current_value(d) == nullptr && give_to(d, expr) && first_target == nullptr)
+                first_target = d;
         }
-        // Discriminants given by others may have chosen variants.
-        components_of(shape, comps, undecided);
+        // Copied: giving values to components leaves the variants as
+        // they are, but the cache may be refreshed meanwhile.
+        std::vector<NODE*> comps = components();
         for (NODE* t : comps) {
-            if (current_value(t) == nullptr && give(t, expr, aux)) {
-                by_others.insert(t);
-                if (first_target == nullptr)
-                    first_target = t;
-            }
+            if (current_value(t) == nullptr && give_to(t, expr) && first_target == nullptr)
+                first_target = t;
         }
         placed.push_back({others, first_target});
     }
-    for (NODE* d : shape.discriminants)
+    for (NODE* d : shape_.discriminants)
         if (current_value(d) == nullptr)
             return false;
-    components_of(shape, comps, undecided);
-    if (undecided)
+    const std::vector<NODE*>& comps = components();
+    if (undecided_)
         return false;
     for (NODE* c : comps)
         if (current_value(c) == nullptr)
@@ -334,9 +361,12 @@ bool fill_record(const RecordShape& shape, NODE* aggregate, int* aux,
 }
 
 // The resolved copy: every association copied with its expression tested
-// again (flags 1) against the place it goes to.
+// again (flags 1) against the place it goes to, in the written order.
 NODE* record_copy(NODE* aggregate, const std::vector<Placement>& placed, NODE* ancestor_type)
 {
+    std::unordered_map<NODE*, NODE*> target_of;
+    for (const Placement& p : placed)
+        target_of[p.assoc] = p.target;
     NODE* copy = copy_alone(aggregate);
     copy->next = aggregate->next;
     if (ancestor_type != nullptr && aggregate->V.v_aggregate.expression != nullptr) {
@@ -348,13 +378,15 @@ NODE* record_copy(NODE* aggregate, const std::vector<Placement>& placed, NODE* a
     }
     NODE* head = nullptr;
     NODE* last = nullptr;
-    for (const Placement& p : placed) {
-        NODE* ac = copy_alone(p.assoc);
+    for (NODE* a = aggregate->V.v_aggregate.assoc_list; a != nullptr; a = a->next) {
+        NODE* ac = copy_alone(a);
         ac->parent = copy;
-        if (p.target != nullptr && ac->nature == N_ASSOC) {
+        auto it = target_of.find(a);
+        NODE* target = it != target_of.end() ? it->second : nullptr;
+        if (target != nullptr && ac->nature == N_ASSOC) {
             int sub = 0;
-            NODE* r = get_param_compat(target_type(p.target), p.assoc->V.v_assoc.expression, 1,
-                                       &sub, nullptr);
+            NODE* r = get_param_compat(target_type(target), a->V.v_assoc.expression, 1, &sub,
+                                       nullptr);
             if (r != nullptr)
                 ac->V.v_assoc.expression = r;
         }
@@ -368,19 +400,6 @@ NODE* record_copy(NODE* aggregate, const std::vector<Placement>& placed, NODE* a
     return copy;
 }
 
-// Placements come out in placing order; the copy keeps the written order.
-void written_order(NODE* aggregate, std::vector<Placement>& placed)
-{
-    std::vector<Placement> ordered;
-    for (NODE* a = aggregate->V.v_aggregate.assoc_list; a != nullptr; a = a->next)
-        for (const Placement& p : placed)
-            if (p.assoc == a) {
-                ordered.push_back(p);
-                break;
-            }
-    placed.swap(ordered);
-}
-
 NODE* check_record(const RecordShape& shape, NODE* aggregate, int flags, int* aux,
                    NODE* ancestor_type)
 {
@@ -389,16 +408,14 @@ NODE* check_record(const RecordShape& shape, NODE* aggregate, int flags, int* au
     for (NODE* l : shape.lists)
         clear_values(l);
     std::vector<Placement> placed;
-    std::unordered_set<NODE*> by_others;
     int changes = 0;
-    if (!fill_record(shape, aggregate, &changes, placed, by_others))
+    RecordFill filler(shape, &changes);
+    if (!filler.fill(aggregate, placed))
         return nullptr;
     if (changes & 1)
         mark_change(aux);
-    if ((flags & 1) && (changes & 1)) {
-        written_order(aggregate, placed);
+    if ((flags & 1) && (changes & 1))
         return record_copy(aggregate, placed, ancestor_type);
-    }
     return aggregate;
 }
 

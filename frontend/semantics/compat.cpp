@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "aggregate.h"
 #include "attrib.h"
 #include "geninst.h"
 #include "noeud_sem.h"
@@ -14,14 +15,9 @@
 #include "resolv.h"
 #include "scope.h"
 #include "sement.h"
+#include "ficio.h"
 #include "systm.h"
 #include "tbsymb.h"
-
-// Aggregate checks (first pass: the aggregate, second pass: a resolved
-// copy; NULL when it does not fit).
-NODE* assoc_array_aggregate(NODE* index, NODE* aggregate, NODE* component_type, int* note,
-                            int flags, int* aux);
-NODE* assoc_record_aggregate(NODE* record_type, NODE* aggregate, int flags, int* aux);
 
 static const char* kind_name(const NODE* n)
 {

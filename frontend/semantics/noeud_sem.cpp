@@ -1,5 +1,4 @@
-// What a node denotes, the region it opens; neutral type and instance
-// answers until those services exist.
+// What a node denotes and the region it opens.
 #include "noeud_sem.h"
 
 #include <cstring>
@@ -269,29 +268,4 @@ SCOPE* get_sub_scope(NODE* node)
         n = next;
     }
     return nullptr;
-}
-
-// An empty instance stack, for programs built without the generic
-// instances; their own definitions take the place of these when linked.
-__attribute__((weak)) int mark_instance()
-{
-    return 0;
-}
-
-__attribute__((weak)) void release_instance(int depth)
-{
-    if (depth != 0)
-        FE_erreur(FE_Trace, NOTHANDLED, nullptr, 0, 0, "depth", "noeud", "release_instance",
-                  (char*)nullptr);
-}
-
-__attribute__((weak)) void check_if_instance(NODE* name)
-{
-    (void)name;
-}
-
-__attribute__((weak)) void assoc_generic_instance(NODE* associations, int)
-{
-    if (associations != nullptr)
-        not_handled(associations, "assoc_generic_instance");
 }

@@ -2,8 +2,7 @@
 // generic-instance context the lookups bracket their work with.
 //
 // get_object and get_sub_scope follow the links each kind carries. The
-// instance stack answers neutrally here (depth 0, nothing pushed) until the
-// generic instances provide it.
+// instance stack is that of the generic instances (geninst.cpp).
 #ifndef NOEUD_SEM_H
 #define NOEUD_SEM_H
 

@@ -9,6 +9,7 @@
 #include "predef.h"
 #include "resolv.h"
 #include "sement.h"
+#include "ficio.h"
 #include "systm.h"
 #include "tbsymb.h"
 
@@ -28,14 +29,6 @@ bool is_multi(const NODE* n)
 NODE*& operand_of(NODE* assoc)
 {
     return assoc->V.v_param_assoc.param_value;
-}
-
-POSITION end_of_chain(NODE* n)
-{
-    NODE* last = n;
-    for (int guard = 0; last->next != nullptr && guard < 100000; ++guard)
-        last = last->next;
-    return last->end;
 }
 
 NODE* new_assoc(const char* formal, NODE* like, NODE* value, NODE* formal_spec)

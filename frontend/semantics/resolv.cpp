@@ -37,11 +37,6 @@ static const char* kind_name(const NODE* n)
                                                                         : "NULL";
 }
 
-static void not_handled(NODE* n, const char* function)
-{
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind_name(n), "resolv", function, (char*)nullptr);
-}
-
 // ---------------------------------------------------------------- stamps
 
 // Stamp words overwritten by the searches that run inside another search,
@@ -53,6 +48,8 @@ struct StampLog {
 static std::vector<StampLog> running;
 
 int num_recherche = 0;
+int with_init = 0;
+int with_tab_idx = 0;
 
 int has_search_stamp(const NODE* d)
 {
@@ -226,7 +223,10 @@ void check_matched(NODE*, int, MATCH* step, MATCH*)
     case N_LOOP_WHILE: case N_LOOP_FOR: case N_BLOCK: case N_SPGM_BODY: case N_PKG_SPEC:
     case N_PKG_BODY: case N_PKG_RENAMES: case N_TASK_BODY: case N_PROTECTED_BODY:
     case N_ENTRY_BODY: case N_GEN_PKG_INST: case N_GENERIC_TYPE: case N_INST_TYPE:
-    case N_NONIL: case N_TAB_IDX:
+    case N_NONIL:
+        break;
+    case N_TAB_IDX:
+        with_tab_idx = 1;
         break;
     case N_REFERENCE:
         step->kind = N_USE_REFERENCE;
@@ -235,8 +235,12 @@ void check_matched(NODE*, int, MATCH* step, MATCH*)
     case N_EXCEPTION_RENAMES: case N_TYPE_TASK_SPEC: case N_TYPE_PROTECTED_SPEC:
     case N_WHEN_EXCEPTION: case N_EXCEPTION: case N_CST_ENUM: case N_NAMED_NUMBER:
     case N_GEN_PKG_RENAMES: case N_GEN_SPGM_RENAMES: case N_OBJECT_TASK_SPEC:
-    case N_OBJECT_PROTECTED_SPEC: case N_GEN_PKG: case N_INIT:
+    case N_OBJECT_PROTECTED_SPEC: case N_GEN_PKG:
         step->kind = N_REFERENCE;
+        break;
+    case N_INIT:
+        step->kind = N_REFERENCE;
+        with_init = 1;
         break;
     case N_SPGM_SPEC: case N_SPGM_SPEC_RENAMES: case N_GENERIC_SUBROUTINE_PARAM:
     case N_GEN_SPGM_INST: case N_GEN_SPGM:
@@ -323,6 +327,16 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
         r->nature = s->kind;
         r->V.v_spgm_call.object = d;
         r->V.v_spgm_call.param_association = s->args;
+        if (s->kind == N_TYPE_CONV && s->args != nullptr && s->args->nature == N_AGGREGATE) {
+            NODE* a = s->args->V.v_aggregate.assoc_list;
+            NODE* operand = (a != nullptr && a->nature == N_ASSOC) ? a->V.v_assoc.expression : a;
+            NODE* target = d != nullptr ? get_type(d, 0) : nullptr;
+            NODE* best = get_best_type_conv(target, operand);
+            if (best != nullptr) {
+                r->V.v_spgm_call.param_association = best;
+                best->parent = r;
+            }
+        }
         r->V.v_spgm_call.family_idx = s->family;
         r->V.v_spgm_call.dispatch = s->association;
         if (c != nullptr) {
@@ -1030,6 +1044,19 @@ int down_open(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expected,
     return affine_uniq(rest, direct, step, first, expected, acc, mode, nullptr, not_found, 0);
 }
 
+// The type of a prefix node itself, not of the name it begins (a prefix's
+// champ leads on to the following components).
+static NODE* own_type(NODE* prefix)
+{
+    if (prefix == nullptr)
+        return nullptr;
+    NODE* saved = prefix->V.v_spgm_call.champ;
+    prefix->V.v_spgm_call.champ = nullptr;
+    NODE* t = get_type(prefix, 0);
+    prefix->V.v_spgm_call.champ = saved;
+    return t;
+}
+
 void conv_spgm_call(NODE* solution)
 {
     int guard = 0;
@@ -1056,7 +1083,7 @@ void conv_spgm_call(NODE* solution)
             n->end = args->end;
             assoc_parameters(callee, args, n);
         } else if (k == N_ACCESS_CALL) {
-            NODE* profile = get_access_fct_type(get_type(c.selecteur, 0));
+            NODE* profile = get_access_fct_type(own_type(c.selecteur));
             c.param_association = nullptr;
             c.param_assoc_sorted = nullptr;
             n->end = args->end;

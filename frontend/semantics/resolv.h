@@ -40,6 +40,11 @@ struct STR_SOL {
     int stamp;          // this search's own number (see search_stamp)
 };
 
+// Set when a reading meets a test-script initial-value designation or the
+// implicit index object; reset by the test-script entries.
+extern int with_init;
+extern int with_tab_idx;
+
 int affine_uniq(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expected,
                 STR_SOL* acc, t_ref_mode mode, NODE* current_type, int* not_found, int note);
 void check_matched(NODE* name, int direct, MATCH* step, MATCH* first);

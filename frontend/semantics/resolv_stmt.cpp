@@ -8,6 +8,7 @@
 #include "predef.h"
 #include "resolexp.h"
 #include "resolv.h"
+#include "ficio.h"
 #include "systm.h"
 
 static bool is_multi(const NODE* n)

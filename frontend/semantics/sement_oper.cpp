@@ -14,6 +14,7 @@
 #include "resolexp.h"
 #include "resolv.h"
 #include "scope.h"
+#include "ficio.h"
 #include "systm.h"
 #include "tbsymb.h"
 
@@ -117,18 +118,14 @@ void hang_operands(NODE* op, NODE* left, NODE* right, NODE* expected)
     c.begin_name = op->begin;
     c.end_name = op->end;
     c.champ = c.object = c.selecteur = c.family_idx = c.dispatch = c.found_type = nullptr;
-    NODE* r = make_assoc("RIGHT", op, resolve_expr(right, expected));
-    if (r->V.v_param_assoc.param_value == nullptr && right != nullptr) {
-        r->begin = right->begin;
-        r->end = operand_end(right);
-    }
+    // An operand that does not resolve stays as written, so the
+    // expression keeps its shape.
+    NODE* rv = resolve_expr(right, expected);
+    NODE* r = make_assoc("RIGHT", op, rv != nullptr ? rv : right);
     NODE* list = r;
     if (left != nullptr) {
-        NODE* l = make_assoc("LEFT", op, resolve_expr(left, expected));
-        if (l->V.v_param_assoc.param_value == nullptr) {
-            l->begin = left->begin;
-            l->end = operand_end(left);
-        }
+        NODE* lv = resolve_expr(left, expected);
+        NODE* l = make_assoc("LEFT", op, lv != nullptr ? lv : left);
         l->next = r;
         l->V.v_param_assoc.next_sorted_param = r;
         list = l;
@@ -297,6 +294,28 @@ void trace_scopes(SCOPE* start)
     }
 }
 
+// An operand whose own resolution failed and was reported.
+bool already_reported(NODE* operand)
+{
+    for (int guard = 0; operand != nullptr && guard < 10000; ++guard) {
+        switch (operand->nature) {
+        case N_PARENT:
+            operand = operand->V.v_parent.expr;
+            continue;
+        case N_LEXICAL:
+        case N_CHOICE:
+        case N_STRING_VALUE:
+            return operand->V.v_lexical.resolv_fail != 0;
+        case N_UNRESOLVED_CALL:
+            return operand->V.v_unresolved_call.resolv_fail != 0;
+        default:
+            return operand->nature >= N_OR_ELSE && operand->nature <= N_NOT_IN &&
+                   operand->V.v_spgm_call.operator_call && operand->V.v_spgm_call.unresolved;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 t_nature search_table_op(IDENT* designator)
@@ -336,9 +355,10 @@ NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
         trace_scopes(start);
     NODE* result = s.acc.solution;
     if (result == nullptr) {
-        // Reported once: an operand that is itself an unresolved operation
-        // has been reported already.
-        FE_erreur_node(FE_Erreur, NOTFOUND, op, designator, (char*)nullptr);
+        // Reported once: when an operand is itself an operation or name
+        // already reported, this failure follows from it.
+        if (!already_reported(left) && !already_reported(right))
+            FE_erreur_node(FE_Erreur, NOTFOUND, op, designator, (char*)nullptr);
         if (fe_parser_debug())
             for (SCOPE* sc = start; sc != nullptr; sc = sc->chain)
                 trace("scope   : search scope in stack : %s \n", owner_or(sc, "(UNKNOW)"));

@@ -113,6 +113,8 @@ bool modulus_of_type(NODE* type, t_priv_int* m, int depth)
 bool modulus_of_operation(NODE* op, t_priv_int* m, int depth)
 {
     NODE* t = op->node_type;
+    if (t == nullptr)
+        t = op->V.v_spgm_call.found_type;
     if (t == nullptr) {
         NODE* spec = op->V.v_spgm_call.object;
         if (spec != nullptr &&
@@ -723,6 +725,7 @@ void type_range(NODE* start, int dimension, S_CALC* out, bool quiet)
                 if (index == nullptr)
                     return;
                 n = index;
+                dimension = 1;
                 continue;
             }
             case derived: {

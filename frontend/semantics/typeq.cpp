@@ -120,10 +120,39 @@ NODE* best_type(NODE* a, NODE* b)
     return a;
 }
 
+// Nesting of type queries: a prefix or bound that leads back to the node
+// being typed stops the query instead of recursing without end.
+static int typex_nesting = 0;
+enum { TYPEX_NESTING_MAX = 200 };
+
+namespace {
+struct Nesting {
+    Nesting() { typex_nesting++; }
+    ~Nesting() { typex_nesting--; }
+};
+}  // namespace
+
+// The prefix whose own type is asked (not that of the name it begins).
+static NODE* prefix_node = nullptr;
+
+// Type of the prefix of an indexing, slice, dereference or call: the
+// prefix step itself, without the steps chained after it.
+static NODE* prefix_type(NODE* prefix, int mode)
+{
+    NODE* saved = prefix_node;
+    prefix_node = prefix;
+    NODE* r = get_type(prefix, mode);
+    prefix_node = saved;
+    return r;
+}
+
 NODE* get_typex(NODE* node, int, int mode)
 {
-    if (node == nullptr)
+    if (node == nullptr || typex_nesting >= TYPEX_NESTING_MAX)
         return nullptr;
+    Nesting nesting;
+    NODE* own_step = node == prefix_node ? node : nullptr;
+    prefix_node = nullptr;
     int depth = mark_instance();
     NODE* found = nullptr;
     switch (node->nature) {
@@ -234,7 +263,7 @@ NODE* get_typex(NODE* node, int, int mode)
         case N_TYPE_CONV:
         case N_USE_REFERENCE:
         case N_REF_FIELD:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node) {
+            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
                 next = n->V.v_spgm_call.champ;
             } else {
                 if (indexing_of(n))
@@ -246,7 +275,7 @@ NODE* get_typex(NODE* node, int, int mode)
         case N_ENTRY_CALL:
             check_if_instance(n->V.v_spgm_call.object);
             last_call = n->V.v_spgm_call.object;
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node)
+            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step)
                 next = n->V.v_spgm_call.champ;
             else
                 next = n->V.v_spgm_call.object;
@@ -256,29 +285,29 @@ NODE* get_typex(NODE* node, int, int mode)
             }
             break;
         case N_DEREF:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node) {
+            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
                 next = n->V.v_spgm_call.champ;
                 break;
             }
-            answer = is_access_type(get_type(n->V.v_spgm_call.selecteur, 0));
+            answer = is_access_type(prefix_type(n->V.v_spgm_call.selecteur, 0));
             goto done;
         case N_ACCESS_CALL:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node) {
+            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
                 next = n->V.v_spgm_call.champ;
                 break;
             }
             {
-                NODE* p = get_access_fct_type(get_type(n->V.v_spgm_call.selecteur, 0));
+                NODE* p = get_access_fct_type(prefix_type(n->V.v_spgm_call.selecteur, 0));
                 next = p != nullptr ? p->V.v_type.V.v_type_access_spgm.type_return : nullptr;
             }
             break;
         case N_ARRAY_INDEX:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node) {
+            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
                 next = n->V.v_spgm_call.champ;
                 break;
             }
             {
-                NODE* pt = get_type(n->V.v_spgm_call.selecteur, 0);
+                NODE* pt = prefix_type(n->V.v_spgm_call.selecteur, 0);
                 if (pt != nullptr && pt->nature == N_INST_TYPE)
                     pt = push_inst_type(pt);
                 answer = get_elem_type(pt);
@@ -287,11 +316,11 @@ NODE* get_typex(NODE* node, int, int mode)
             }
             goto done;
         case N_ARRAY_SLICE:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node) {
+            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
                 next = n->V.v_spgm_call.champ;
                 break;
             }
-            answer = get_type(n->V.v_spgm_call.selecteur, mode);
+            answer = prefix_type(n->V.v_spgm_call.selecteur, mode);
             goto done;
         case N_TYPE:
             if (pending) {
@@ -497,7 +526,7 @@ NODE* get_typex(NODE* node, int, int mode)
         default:
             if (is_operator_kind(n->nature)) {
                 check_if_instance(n->V.v_spgm_call.object);
-                if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node)
+                if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step)
                     next = n->V.v_spgm_call.champ;
                 else
                     next = n->V.v_spgm_call.object;
@@ -951,7 +980,7 @@ static NODE* base_through_slices(NODE* type)
     NODE* b = FE_get_base_type(type);
     Guard guard(b);
     while (b != nullptr && b->nature == N_ARRAY_SLICE) {
-        NODE* p = FE_get_base_type(get_type(b->V.v_spgm_call.selecteur, 0));
+        NODE* p = FE_get_base_type(prefix_type(b->V.v_spgm_call.selecteur, 0));
         if (guard.looped(p))
             return nullptr;
         b = p;

@@ -3,10 +3,12 @@
 
 #include <cstring>
 
-#include "act_services.h"
 #include "lexical.h"
+#include "lookup.h"
 #include "noeud.h"
 #include "parser.h"
+#include "raise.h"
+#include "scope.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ NODE* act_exception_declaration(NODE* identifiers, NODE* colon, NODE* exception_
 {
     for (NODE* id = identifiers; id != nullptr; id = id->next) {
         retype(id, N_EXCEPTION);
-        add_in_scope(id, ACT_INSERT_UNIQUE);
+        add_in_scope(id, INSERT_UNIQUE);
     }
     release(colon);
     release(exception_kw);
@@ -94,7 +96,7 @@ NODE* act_choice_parameter_start(NODE* when_kw, NODE* identifier, NODE* colon, N
 {
     creat_scope(identifier);
     retype(identifier, N_WHEN_EXCEPTION);
-    add_in_scope(identifier, ACT_INSERT_UNIQUE);
+    add_in_scope(identifier, INSERT_UNIQUE);
     t_when_exception& h = identifier->V.v_when_exception;
     h.liste_choix = choice;
     h.when_others = is_others(choice) ? 1 : 0;

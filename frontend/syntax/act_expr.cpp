@@ -4,12 +4,17 @@
 
 #include <cstring>
 
+#include "attrib.h"
 #include "chargement.h"
-#include "act_services.h"
 #include "lexical.h"
 #include "litval.h"
+#include "lookup.h"
 #include "noeud.h"
+#include "noeud_sem.h"
 #include "parser.h"
+#include "predef.h"
+#include "resolexp.h"
+#include "sement_oper.h"
 #include "systm.h"
 #include "tbsymb.h"
 
@@ -59,6 +64,13 @@ NODE* wrap_assoc(NODE* wrapper, NODE* association, bool search, int report)
     wrapper->V.v_assoc.expression = expr;
     set_parent(wrapper, expr);
     return wrapper;
+}
+
+// A resolution that finds no interpretation answers NULL (and reports
+// it); the expression then stays as written so the tree keeps it.
+NODE* kept(NODE* resolved, NODE* written)
+{
+    return resolved != nullptr ? resolved : written;
 }
 
 NODE* fresh_node(NODE* like)
@@ -299,7 +311,7 @@ NODE* act_parenthesized(NODE* open, NODE* expression, NODE* close)
     set_parent(open, e);
     open->end = close->end;
     release(close);
-    return resolve_expr(open, get_any_type());
+    return kept(resolve_expr(open, get_any_type()), open);
 }
 
 NODE* act_qualified_start(NODE* type_name, NODE* tick)
@@ -314,7 +326,7 @@ NODE* act_qualified_start(NODE* type_name, NODE* tick)
 NODE* act_qualified(NODE* type_name, NODE* qualified, NODE* operand)
 {
     NODE* t = qualified->node_type;
-    NODE* e = get_best(t, resolve_expr(operand, t));
+    NODE* e = kept(get_best(t, resolve_expr(operand, t)), operand);
     qualified->V.v_qualified.expression = e;
     set_parent(qualified, e);
     qualified->begin = type_name->begin;

@@ -462,9 +462,10 @@ static void declare_formals_of(NODE* z)
             add_in_scope(p, INSERT_REPLACE);
 }
 
-NODE* act_spgm_body_start(NODE* heading, NODE** body_slot)
+NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
 {
     ++interne_strict;
+    NODE* heading = heading_slot != nullptr ? *heading_slot : nullptr;
     NODE* s = spgm_last(heading);
     if (s == nullptr || s->nature != N_SPGM_SPEC) {
         if (body_slot != nullptr)
@@ -513,7 +514,11 @@ NODE* act_spgm_body_start(NODE* heading, NODE** body_slot)
         resolve_heading(s, true);
         if (level == 0)
             register_spec(s, full, parent, 0);
+        NODE* before = s;
         s = replace_homograph(s, g, heading != s ? heading : nullptr);
+        // The heading's node may be gone: the body's end must not see it.
+        if (s != before && heading == before && heading_slot != nullptr)
+            *heading_slot = s;
         create_ne_if_eq(s, 1);
         add_if_primitive(s);
         add_in_up_scope(g, INSERT_UNIQUE);

@@ -42,9 +42,11 @@ NODE* act_subprogram_declaration(NODE* heading, NODE* semicolon);
 NODE* act_subprogram_instance(NODE* heading, NODE* new_kw, NODE* generic_name,
                               NODE* actuals, NODE* semicolon);
 NODE* act_abstract_subprogram(NODE* heading, NODE* abstract_kw, NODE* semicolon);
-// body_slot: the value slot of the load point before the body, where the
-// body node is kept until the end of the body.
-NODE* act_spgm_body_start(NODE* heading, NODE** body_slot);
+// heading_slot: the heading's value slot (it is updated when the heading's
+// node gives way to an implicit homograph); body_slot: the value slot of
+// the load point before the body, where the body node is kept until the
+// end of the body.
+NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot);
 void act_spgm_statements_start(NODE* body);
 NODE* act_spgm_body_end(NODE* heading, NODE* body, NODE* spec, NODE* declarations,
                         NODE* begin_kw, NODE* statements, NODE* handlers, NODE* end_kw,

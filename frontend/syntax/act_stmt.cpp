@@ -4,11 +4,17 @@
 
 #include <cstring>
 
-#include "act_services.h"
 #include "lexical.h"
+#include "lookup.h"
 #include "noeud.h"
+#include "noeud_sem.h"
 #include "parser.h"
 #include "pilesyn.h"
+#include "predef.h"
+#include "raise.h"
+#include "resolexp.h"
+#include "resolv_stmt.h"
+#include "scope.h"
 #include "units.h"
 
 // Shared with the bodies of subprograms, tasks and entries; the first
@@ -49,9 +55,16 @@ POSITION list_end(NODE* list, POSITION fallback)
     return last != nullptr ? last->end : fallback;
 }
 
+// A resolution that finds no interpretation answers NULL (and reports
+// it); the expression then stays as written so the tree keeps it.
+NODE* kept(NODE* resolved, NODE* written)
+{
+    return resolved != nullptr ? resolved : written;
+}
+
 NODE* any_boolean_condition(NODE* expression, NODE* chosen_type)
 {
-    return get_best(chosen_type, resolve_expr(expression, get_any_boolean()));
+    return kept(get_best(chosen_type, resolve_expr(expression, get_any_boolean())), expression);
 }
 
 void release_designator(NODE* designator)
@@ -70,7 +83,7 @@ void declare_parameters(NODE* profile)
 {
     for (NODE* p = profile; p != nullptr; p = p->next)
         if (p->nature == N_PARAM_SPEC)
-            add_in_scope(p, ACT_INSERT_UNIQUE);
+            add_in_scope(p, INSERT_UNIQUE);
 }
 
 // A block node on a BEGIN or DECLARE token.
@@ -83,7 +96,7 @@ NODE* make_block(NODE* identifier, NODE* keyword)
     if (identifier != nullptr) {
         keyword->name = identifier->name;
         keyword->begin = identifier->begin;
-        add_in_scope(keyword, ACT_INSERT_UNIQUE);
+        add_in_scope(keyword, INSERT_UNIQUE);
     } else {
         keyword->name = nullptr;
     }
@@ -129,7 +142,7 @@ NODE* act_label(NODE* open, NODE* identifier, NODE* close)
     retype(identifier, N_LABEL);
     identifier->begin = open->begin;
     identifier->end = close->end;
-    add_in_scope(identifier, ACT_INSERT_UNIQUE);
+    add_in_scope(identifier, INSERT_UNIQUE);
     release(open);
     release(close);
     return identifier;
@@ -222,8 +235,9 @@ NODE* act_else(NODE* else_kw, NODE* statements)
 NODE* act_case_selector(NODE* case_kw, NODE* expression)
 {
     retype(case_kw, N_CASE);
-    NODE* e = get_best(get_any_discrete_type(),
-                       resolve_expr(expression, get_any_discrete_type()));
+    NODE* e = kept(get_best(get_any_discrete_type(),
+                            resolve_expr(expression, get_any_discrete_type())),
+                   expression);
     case_kw->V.v_case.expression = e;
     set_parent(case_kw, e);
     return case_kw;
@@ -307,17 +321,17 @@ NODE* act_loop_start(NODE* identifier, NODE* scheme, NODE* loop_kw)
     if (identifier != nullptr) {
         loop->name = identifier->name;
         loop->begin = identifier->begin;
-        add_in_scope(loop, ACT_INSERT_UNIQUE);
+        add_in_scope(loop, INSERT_UNIQUE);
         creat_scope(loop);
         if (parameter != nullptr) {
-            add_in_scope(parameter, ACT_INSERT_UNIQUE);
+            add_in_scope(parameter, INSERT_UNIQUE);
             parameter->nature = N_OBJECT;
         }
     } else {
         loop->name = nullptr;
         if (parameter != nullptr) {
             creat_scope(loop);
-            add_in_scope(parameter, ACT_INSERT_UNIQUE);
+            add_in_scope(parameter, INSERT_UNIQUE);
             parameter->nature = N_OBJECT;
             no_more_add();
         }
@@ -432,7 +446,7 @@ NODE* act_return(NODE* return_kw, NODE* expression, NODE* semicolon)
     return_kw->V.v_return.entity = entity;
     if (expression != nullptr) {
         NODE* t = get_type(entity, 0);
-        NODE* e = get_best(t, resolve_expr(expression, t));
+        NODE* e = kept(get_best(t, resolve_expr(expression, t)), expression);
         return_kw->V.v_return.expression = e;
         set_parent(return_kw, e);
     }
@@ -493,7 +507,7 @@ NODE* act_delay(NODE* delay_kw, NODE* until_kw, NODE* expression, NODE* semicolo
 {
     retype(delay_kw, N_DELAY);
     NODE* t = until_kw != nullptr ? get_calendar_time() : get_standard_duration();
-    NODE* e = get_best(t, resolve_expr(expression, t));
+    NODE* e = kept(get_best(t, resolve_expr(expression, t)), expression);
     delay_kw->V.v_delay.expression = e;
     delay_kw->V.v_delay.until = until_kw != nullptr ? 1 : 0;
     set_parent(delay_kw, e);
@@ -552,7 +566,7 @@ NODE* act_accept_entry_name(NODE* entry_name)
 
 NODE* act_accept_entry_index(NODE* entry_name, NODE* open, NODE* expression, NODE* close)
 {
-    NODE* e = resolve_expr(expression, get_any_type());
+    NODE* e = kept(resolve_expr(expression, get_any_type()), expression);
     if (e != nullptr) {
         e->next = nullptr;
         append_yytype(entry_name, e);

@@ -43,6 +43,11 @@ static void release_chain_but(NODE* chain, NODE* keep)
 
 void act_compilation_unit_start()
 {
+    // Units start at library level, inline loads included (every load
+    // point stands at level 0); a parse abandoned inside a unit leaves its
+    // levels behind, which must not make the next unit a nested one.
+    level = 0;
+    separate_level = 0;
     creat_scope(nullptr);
 }
 
@@ -381,4 +386,47 @@ NODE* act_load_point(NODE* compilation)
     back_scope();
     resolve_use_type();
     return compilation;
+}
+
+// ---------------------------------------------------------------- use clauses
+
+NODE* act_use_name(NODE* list, NODE* at, NODE* name, int type_clause)
+{
+    if (name == nullptr) {
+        release(at);
+        return list;
+    }
+    NODE* u = at;
+    if (u == nullptr)
+        u = alloc_node(name->name, 0, name->fichier, pos_line(name->begin), pos_col(name->begin),
+                       name->begin.offset, 0);
+    u->begin = name->begin;
+    u->end = *get_end(name);
+    u->name = name->name;
+    NODE* target = type_clause ? search_yytype(name, 0) : search_unitspec(name);
+    std::memset(&u->V, 0, sizeof u->V);
+    u->nature = type_clause ? N_USE_TYPE : N_USE;
+    u->fresh = 1;
+    u->V.v_use.use_list = target;
+    if (target != nullptr) {
+        if (type_clause)
+            add_use_type_in_scope(target);
+        else
+            add_use_in_scope(target);
+    }
+    return append_yytype(list, u);
+}
+
+NODE* act_use_clause(NODE* use_kw, NODE* type_kw, NODE* list, NODE* semicolon)
+{
+    if (list != nullptr) {
+        if (use_kw != nullptr)
+            list->begin = use_kw->begin;
+        if (semicolon != nullptr)
+            list->end = semicolon->end;
+    }
+    release(use_kw);
+    release(type_kw);
+    release(semicolon);
+    return list;
 }

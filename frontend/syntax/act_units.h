@@ -35,4 +35,9 @@ NODE* act_with_first(NODE* names);
 NODE* act_with_next(NODE* list, NODE* comma, NODE* names);
 NODE* act_load_point(NODE* compilation);
 
+// Use clauses outside generic formal parts: each name is resolved and
+// made visible at once. `at` is the comma before the name, or NULL.
+NODE* act_use_name(NODE* list, NODE* at, NODE* name, int type_clause);
+NODE* act_use_clause(NODE* use_kw, NODE* type_kw, NODE* list, NODE* semicolon);
+
 #endif

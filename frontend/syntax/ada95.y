@@ -28,6 +28,7 @@
 #include "incstack.h"
 #include "act_expr.h"
 #include "act_stmt.h"
+#include "act_tasking.h"
 #include "act_except.h"
 #include "act_spgm.h"
 #include "act_units.h"
@@ -804,7 +805,7 @@ static int yylex(void) { return adalex(); }
 /* 588 */ mode: TK_OUT ;
 /* 589 */ mode: TK_IN TK_OUT { $$ = act_mode_in_out($1, $2); } ;
 /* 590 */ mode: access_keyword ;
-/* 591 */ subprogram_body_start: %empty { $$ = act_spgm_body_start($-1, &$0); } ;
+/* 591 */ subprogram_body_start: %empty { $$ = act_spgm_body_start(&$-1, &$0); } ;
 /* 592 */ subprogram_statements_start: %empty { act_spgm_statements_start($-3); $$ = NULL; } ;
 /* 593 */ subprogram_body: subprogram_body_heading load_point subprogram_body_start declarative_part TK_BEGIN subprogram_statements_start sequence_of_statements exception_part TK_END end_designator ';'
     { $$ = act_spgm_body_end($1, $2, $3, $4, $5, $7, $8, $9, $10, $11); } ;
@@ -832,16 +833,16 @@ static int yylex(void) { return adalex(); }
 /* 612 */ private_type_definition: tagged_option limited_option TK_PRIVATE ;
 /* 613 */ limited_option: %empty { $$ = NULL; } ;
 /* 614 */ limited_option: TK_LIMITED ;
-/* 615 */ use_clause: TK_USE use_package_list ';' ;
-/* 616 */ use_clause: TK_USE TK_TYPE use_type_list ';' ;
+/* 615 */ use_clause: TK_USE use_package_list ';' { $$ = act_use_clause($1, NULL, $2, $3); } ;
+/* 616 */ use_clause: TK_USE TK_TYPE use_type_list ';' { $$ = act_use_clause($1, $2, $3, $4); } ;
 /* 617 */ formal_use_clause: TK_USE formal_use_package_list ';' ;
 /* 618 */ formal_use_clause: TK_USE TK_TYPE formal_use_type_list ';' ;
-/* 619 */ use_package_list: name ;
-/* 620 */ use_package_list: use_package_list ',' name ;
+/* 619 */ use_package_list: name { $$ = act_use_name(NULL, NULL, $1, 0); } ;
+/* 620 */ use_package_list: use_package_list ',' name { $$ = act_use_name($1, $2, $3, 0); } ;
 /* 621 */ formal_use_package_list: name ;
 /* 622 */ formal_use_package_list: formal_use_package_list ',' name ;
-/* 623 */ use_type_list: name ;
-/* 624 */ use_type_list: use_type_list ',' name ;
+/* 623 */ use_type_list: name { $$ = act_use_name(NULL, NULL, $1, 1); } ;
+/* 624 */ use_type_list: use_type_list ',' name { $$ = act_use_name($1, $2, $3, 1); } ;
 /* 625 */ formal_use_type_list: name ;
 /* 626 */ formal_use_type_list: formal_use_type_list ',' name ;
 /* 627 */ renaming_declaration: defining_identifier_list ':' object_qualifier subtype_indication TK_RENAMES name ';' ;
@@ -856,60 +857,60 @@ static int yylex(void) { return adalex(); }
 /* 636 */ renaming_target: name ;
 
 /* Tasks, protected units, entries and tasking statements. */
-/* 637 */ task_declaration: TK_TASK defining_identifier ';' ;
-/* 638 */ single_task_start: %empty { $$ = NULL; } ;
-/* 639 */ task_declaration: TK_TASK defining_identifier single_task_start TK_IS task_item_list task_clause_list task_private_part TK_END end_designator ';' ;
-/* 640 */ task_type_start: %empty { $$ = NULL; } ;
-/* 641 */ task_declaration: TK_TASK TK_TYPE defining_identifier task_type_start discriminant_part task_definition ';' ;
+/* 637 */ task_declaration: TK_TASK defining_identifier ';' { $$ = act_single_task($1, $2, $3); } ;
+/* 638 */ single_task_start: %empty { act_single_task_start($0); $$ = NULL; } ;
+/* 639 */ task_declaration: TK_TASK defining_identifier single_task_start TK_IS task_item_list task_clause_list task_private_part TK_END end_designator ';' { $$ = act_single_task_end($1, $2, $4, $5, $6, $7, $8, $9, $10); } ;
+/* 640 */ task_type_start: %empty { act_task_type_start($0); $$ = NULL; } ;
+/* 641 */ task_declaration: TK_TASK TK_TYPE defining_identifier task_type_start discriminant_part task_definition ';' { $$ = act_task_type_end($1, $2, $3, $5, $6, $7); } ;
 /* 642 */ task_definition: %empty { $$ = NULL; } ;
-/* 643 */ task_definition: TK_IS task_item_list task_clause_list task_private_part TK_END end_designator ;
+/* 643 */ task_definition: TK_IS task_item_list task_clause_list task_private_part TK_END end_designator { $$ = act_task_definition($1, $2, $3, $4, $5, $6); } ;
 /* 644 */ task_private_part: %empty { $$ = NULL; } ;
-/* 645 */ task_private_part: TK_PRIVATE task_item_list task_clause_list ;
-/* 646 */ task_body_start: %empty { $$ = NULL; } ;
-/* 647 */ task_statements_start: %empty { $$ = NULL; } ;
-/* 648 */ task_body: TK_TASK TK_BODY direct_name TK_IS task_body_start declarative_part TK_BEGIN task_statements_start sequence_of_statements exception_part TK_END end_designator ';' ;
-/* 649 */ protected_object_start: %empty { $$ = NULL; } ;
-/* 650 */ protected_declaration: TK_PROTECTED identifier protected_object_start TK_IS protected_operation_declaration_list protected_private_part TK_END end_designator ';' ;
-/* 651 */ protected_type_start: %empty { $$ = NULL; } ;
-/* 652 */ protected_declaration: TK_PROTECTED TK_TYPE direct_name protected_type_start discriminant_part TK_IS protected_operation_declaration_list protected_private_part TK_END end_designator ';' ;
+/* 645 */ task_private_part: TK_PRIVATE task_item_list task_clause_list { $$ = act_task_private_part($1, $2, $3); } ;
+/* 646 */ task_body_start: %empty { act_task_body_start($-1); $$ = NULL; } ;
+/* 647 */ task_statements_start: %empty { act_task_statements_start(); $$ = NULL; } ;
+/* 648 */ task_body: TK_TASK TK_BODY direct_name TK_IS task_body_start declarative_part TK_BEGIN task_statements_start sequence_of_statements exception_part TK_END end_designator ';' { $$ = act_task_body_end($1, $2, $3, $4, $6, $7, $9, $10, $11, $12, $13); } ;
+/* 649 */ protected_object_start: %empty { act_protected_start($0); $$ = NULL; } ;
+/* 650 */ protected_declaration: TK_PROTECTED identifier protected_object_start TK_IS protected_operation_declaration_list protected_private_part TK_END end_designator ';' { $$ = act_protected_object_end($1, $2, $4, $5, $6, $7, $8, $9); } ;
+/* 651 */ protected_type_start: %empty { act_protected_start($0); $$ = NULL; } ;
+/* 652 */ protected_declaration: TK_PROTECTED TK_TYPE direct_name protected_type_start discriminant_part TK_IS protected_operation_declaration_list protected_private_part TK_END end_designator ';' { $$ = act_protected_type_end($1, $2, $3, $5, $6, $7, $8, $9, $10, $11); } ;
 /* 653 */ protected_private_part: %empty { $$ = NULL; } ;
-/* 654 */ protected_private_part: TK_PRIVATE protected_element_declaration_list ;
+/* 654 */ protected_private_part: TK_PRIVATE protected_element_declaration_list { $$ = act_protected_private_part($1, $2); } ;
 /* 655 */ protected_operation_declaration_list: %empty { $$ = NULL; } ;
-/* 656 */ protected_operation_declaration_list: protected_operation_declaration_list protected_operation_declaration ;
+/* 656 */ protected_operation_declaration_list: protected_operation_declaration_list protected_operation_declaration { $$ = act_protected_list($1, $2); } ;
 /* 657 */ protected_operation_declaration: entry_declaration ;
-/* 658 */ protected_operation_declaration: subprogram_specification ';' ;
+/* 658 */ protected_operation_declaration: subprogram_specification ';' { $$ = act_protected_subprogram($1, $2); } ;
 /* 659 */ protected_operation_declaration: representation_clause ;
 /* 660 */ protected_operation_declaration: pragma ;
 /* 661 */ protected_element_declaration_list: %empty { $$ = NULL; } ;
-/* 662 */ protected_element_declaration_list: protected_element_declaration_list protected_element_declaration ;
+/* 662 */ protected_element_declaration_list: protected_element_declaration_list protected_element_declaration { $$ = act_protected_list($1, $2); } ;
 /* 663 */ protected_element_declaration: protected_operation_declaration ;
 /* 664 */ protected_element_declaration: component_declaration ;
-/* 665 */ protected_body_start: %empty { $$ = NULL; } ;
-/* 666 */ protected_body: TK_PROTECTED TK_BODY direct_name TK_IS protected_body_start protected_operation_item_list TK_END end_designator ';' ;
+/* 665 */ protected_body_start: %empty { act_protected_body_start($-1); $$ = NULL; } ;
+/* 666 */ protected_body: TK_PROTECTED TK_BODY direct_name TK_IS protected_body_start protected_operation_item_list TK_END end_designator ';' { $$ = act_protected_body_end($1, $2, $3, $4, $6, $7, $8, $9); } ;
 /* 667 */ protected_operation_item_list: pragma_list ;
-/* 668 */ protected_operation_item_list: protected_operation_item_list protected_operation_item pragma_list ;
+/* 668 */ protected_operation_item_list: protected_operation_item_list protected_operation_item pragma_list { $$ = act_protected_item_list($1, $2, $3); } ;
 /* 669 */ protected_operation_item: entry_body ;
 /* 670 */ protected_operation_item: subprogram_body ;
-/* 671 */ protected_operation_item: subprogram_specification ';' ;
+/* 671 */ protected_operation_item: subprogram_specification ';' { $$ = act_protected_subprogram($1, $2); } ;
 /* 672 */ task_item_list: pragma_list ;
-/* 673 */ task_item_list: task_item_list entry_declaration pragma_list ;
-/* 674 */ entry_start: TK_ENTRY identifier ;
-/* 675 */ entry_declaration: entry_start parameter_profile ';' ;
-/* 676 */ entry_declaration: entry_start '(' discrete_subtype_definition ')' parameter_profile ';' ;
-/* 677 */ entry_body_start: %empty { $$ = NULL; } ;
-/* 678 */ entry_body: entry_start parameter_profile TK_WHEN barrier_condition entry_body_start entry_body_part ';' ;
-/* 679 */ entry_family_body_start: %empty { $$ = NULL; } ;
-/* 680 */ entry_body: entry_start '(' TK_FOR identifier TK_IN discrete_subtype_definition ')' parameter_profile entry_family_body_start TK_WHEN barrier_condition entry_body_part ';' ;
+/* 673 */ task_item_list: task_item_list entry_declaration pragma_list { $$ = act_task_list($1, $2, $3); } ;
+/* 674 */ entry_start: TK_ENTRY identifier { $$ = act_entry_start($1, $2); } ;
+/* 675 */ entry_declaration: entry_start parameter_profile ';' { $$ = act_entry_declaration($1, NULL, NULL, NULL, $2, $3); } ;
+/* 676 */ entry_declaration: entry_start '(' discrete_subtype_definition ')' parameter_profile ';' { $$ = act_entry_declaration($1, $2, $3, $4, $5, $6); } ;
+/* 677 */ entry_body_start: %empty { act_entry_body_start($-3, $-2, $-1); $$ = NULL; } ;
+/* 678 */ entry_body: entry_start parameter_profile TK_WHEN barrier_condition entry_body_start entry_body_part ';' { $$ = act_entry_body_end($1, NULL, NULL, NULL, NULL, NULL, NULL, $2, $3, $4, $6, $7); } ;
+/* 679 */ entry_family_body_start: %empty { act_entry_family_body_start($-7, $-6, $-4, $-2, $0); $$ = NULL; } ;
+/* 680 */ entry_body: entry_start '(' TK_FOR identifier TK_IN discrete_subtype_definition ')' parameter_profile entry_family_body_start TK_WHEN barrier_condition entry_body_part ';' { $$ = act_entry_body_end($1, $2, $3, $4, $5, $6, $7, $8, $10, $11, $12, $13); } ;
 /* 681 */ entry_body_part: %empty { $$ = NULL; } ;
-/* 682 */ entry_statements_start: %empty { $$ = NULL; } ;
-/* 683 */ entry_body_part: TK_IS declarative_part TK_BEGIN entry_statements_start sequence_of_statements exception_part TK_END end_designator ;
+/* 682 */ entry_statements_start: %empty { act_entry_statements_start(); $$ = NULL; } ;
+/* 683 */ entry_body_part: TK_IS declarative_part TK_BEGIN entry_statements_start sequence_of_statements exception_part TK_END end_designator { $$ = act_entry_body_part($1, $2, $3, $5, $6, $7, $8); } ;
 /* 684 */ task_clause_list: %empty { $$ = NULL; } ;
-/* 685 */ task_clause_list: task_clause_list representation_clause pragma_list ;
+/* 685 */ task_clause_list: task_clause_list representation_clause pragma_list { $$ = act_task_list($1, $2, $3); } ;
 /* 686 */ entry_call_statement: procedure_call_statement ;
 /* 687 */ accept_statement: accept_heading ';' { $$ = act_accept_simple($1, $2); } ;
 /* 688 */ accept_body_start: %empty { act_accept_body_start($-1); $$ = NULL; } ;
 /* 689 */ accept_statement: accept_heading TK_DO accept_body_start sequence_of_statements exception_part TK_END end_designator ';' { $$ = act_accept_body($1, $2, $4, $5, $6, $7, $8); } ;
-/* 690 */ accept_heading: TK_ACCEPT accept_entry_name parameter_profile { $$ = act_accept_heading($1, $2, $3); } ;
+/* 690 */ accept_heading: TK_ACCEPT accept_entry_name parameter_profile { $$ = act_accept_heading($1, $2, act_accept_profile($3)); } ;
 /* 691 */ accept_entry_name: direct_name { $$ = act_accept_entry_name($1); } ;
 /* 692 */ accept_entry_name: accept_entry_name '(' expression ')' { $$ = act_accept_entry_index($1, $2, $3, $4); } ;
 /* 693 */ delay_statement: TK_DELAY expression ';' { $$ = act_delay($1, NULL, $2, $3); } ;

@@ -2,14 +2,26 @@
 // text it stands for (tests/fixtures/metrics-walk/<fixture>.adb); once the
 // front end parses these files the same expectations apply to their trees.
 
+#include "fe95main.h"
+#include "liens.h"
+#include "mancmd.h"
+#include "metgen.h"
 #include "metricwalk.h"
+#include "systm.h"
+#include "utfe_driver.h"
 #include "walker_trees.h"
 #include "writeMetricsApi.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include <fstream>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace wt;
 
@@ -24,6 +36,7 @@ struct WalkCase {
     std::function<NODE*()> units;        // the compilation units, chained
     std::vector<std::string> items;      // flattened items, written order
     std::string err;                     // expected standard error
+    bool viaFrontEnd = true;             // the front end builds the fixture's tree today
 };
 
 std::vector<std::string> walk(NODE* units, std::string* err)
@@ -96,6 +109,18 @@ NODE* gen_spgm_inst(const char* name, NODE* model)
     return i;
 }
 
+// A library package K whose body declares decl, after its specification.
+NODE* in_package_k(NODE* decl)
+{
+    return seq({nd(N_PKG_SPEC, "K"), pkg_body("K", decl, nullptr)});
+}
+
+// A task SRV with one entry CALL, declared and accepted.
+NODE* server_task()
+{
+    return seq({nd(N_OBJECT_TASK_SPEC, "SRV"), task_body("SRV", nullptr, accept("CALL", nullptr))});
+}
+
 const std::vector<WalkCase>& cases()
 {
     static const std::vector<WalkCase> table = {
@@ -148,10 +173,11 @@ const std::vector<WalkCase>& cases()
          {"PROCEDURE P 3/3/2"}, ""},
         {"package_body",
          [] {
-             return pkg_body("K",
-                             seq({body("A", nullptr, null_st()),
-                                  body("B", nullptr, nd(N_RETURN), nullptr, true)}),
-                             call("A"), handler(null_st(), true));
+             return seq({nd(N_PKG_SPEC, "K"),
+                         pkg_body("K",
+                                  seq({body("A", nullptr, null_st()),
+                                       body("B", nullptr, nd(N_RETURN), nullptr, true)}),
+                                  call("A"), handler(null_st(), true))});
          },
          {"PACKAGE K 2/1/2", "  FUNCTION B 1/1/1", "  PROCEDURE A 1/0/1"}, ""},
         {"task_select_accept",
@@ -159,16 +185,17 @@ const std::vector<WalkCase>& cases()
              NODE* sel = select(accept("START", assign()),
                                 seq({or_select(and_then(), seq({accept("STOP", nullptr), exit_()})),
                                      or_select(nullptr, nd(N_TERMINATE))}));
-             return task_body("T", nullptr, loop(N_LOOP, nullptr, sel));
+             return in_package_k(task_body("T", nullptr, loop(N_LOOP, nullptr, sel)));
          },
-         {"TASK T 7/1/3"}, ""},
-        {"task_accept", [] { return task_body("T", nullptr, accept("START", assign())); },
-         {"TASK T 1/0/2", "  ENTRY_BODY START 1/1/1"}, ""},
+         {"PACKAGE K 1/0/4", "  TASK T 7/1/3"}, "", false},
+        {"task_accept",
+         [] { return in_package_k(task_body("T", nullptr, accept("START", assign()))); },
+         {"PACKAGE K 1/0/3", "  TASK T 1/0/2", "    ENTRY_BODY START 1/1/1"}, "", false},
         {"async_select",
          [] {
              NODE* s = nd(N_ASYNC_SELECT);
              s->V.v_async_select.alternative = seq({delay(), assign()});
-             s->V.v_async_select.then_abort_statements = call();
+             s->V.v_async_select.then_abort_statements = assign();
              return body("P", nullptr, s);
          },
          {"PROCEDURE P 3/2/1"}, ""},
@@ -177,25 +204,27 @@ const std::vector<WalkCase>& cases()
              NODE* s = nd(N_COND_SELECT);
              s->V.v_select.alternative = seq({nd(N_ENTRY_CALL, "CALL"), assign()});
              s->V.v_select.else_statements = assign();
-             return body("P", nullptr, s);
+             return body("P", server_task(), s);
          },
-         {"PROCEDURE P 2/3/1"}, ""},
+         {"PROCEDURE P 2/3/3", "  TASK SRV 1/0/2", "    ENTRY_BODY CALL 1/0/1"}, "", false},
         {"timed_select",
          [] {
              NODE* s = nd(N_TIMED_SELECT);
              s->V.v_timed_select.alternative = seq({nd(N_ENTRY_CALL, "CALL"), assign()});
              s->V.v_timed_select.or_select = seq({delay(), assign()});
-             return body("P", nullptr, s);
+             return body("P", server_task(), s);
          },
-         {"PROCEDURE P 2/2/1"}, ""},
+         {"PROCEDURE P 2/2/3", "  TASK SRV 1/0/2", "    ENTRY_BODY CALL 1/0/1"}, "", false},
         {"protected_body",
          [] {
              NODE* p = nd(N_PROTECTED_BODY, "PR");
              p->V.v_protected_body.body_part =
                  seq({entry_body("E", and_then(), assign()), body("SET", nullptr, null_st())});
-             return p;
+             return in_package_k(p);
          },
-         {"PROTECTED PR 0/0/2", "  PROCEDURE SET 1/0/1", "  ENTRY_BODY E 1/1/1"}, ""},
+         {"PACKAGE K 1/0/3", "  PROTECTED PR 0/0/2", "    PROCEDURE SET 1/0/1",
+          "    ENTRY_BODY E 1/1/1"},
+         "", false},
         {"declarations",
          [] {
              return body("P", seq({object(and_then()), record_type(), access_subprogram_type()}),
@@ -210,14 +239,14 @@ const std::vector<WalkCase>& cases()
                       gen_pkg_inst("I", nd(N_GEN_PKG, "H"), param_assoc(and_then()))});
              return g;
          },
-         {"PACKAGE_GEN G 0/0/1", "  PACKAGE_INST I 0/0/0"}, ""},
+         {"PACKAGE_GEN G 0/0/1", "  PACKAGE_INST I 0/0/0"}, "", false},
         {"generic_subprograms",
          [] {
              NODE* pred = nd(N_GENERIC_SUBROUTINE_PARAM, "PRED");
              pred->V.v_spgm_spec.type_return = ref("BOOLEAN");
              return seq({gen_spgm("COUNT", true, pred), gen_spgm("SWAP", false)});
          },
-         {"PROCEDURE_GEN SWAP 0/0/0", "FUNCTION_GEN COUNT 0/0/0"}, ""},
+         {"PROCEDURE_GEN SWAP 0/0/0", "FUNCTION_GEN COUNT 0/0/0"}, "", false},
         {"instances",
          [] {
              NODE* k = nd(N_PKG_SPEC, "K");
@@ -231,7 +260,7 @@ const std::vector<WalkCase>& cases()
          },
          {"PACKAGE K 1/0/2", "  PROCEDURE_INST S 0/0/0", "  FUNCTION_INST C 0/0/0",
           "  PACKAGE_INST I 0/0/0"},
-         ""},
+         "", false},
         {"body_stub",
          [] {
              return body("P",
@@ -240,7 +269,7 @@ const std::vector<WalkCase>& cases()
                               nd(N_SEPARATE_TASK, "T")}),
                          null_st());
          },
-         {"PROCEDURE P 1/0/1"}, ""},
+         {"PROCEDURE P 1/0/1"}, "", false},
         {"specification",
          [] {
              NODE* task = nd(N_OBJECT_TASK_SPEC, "T");
@@ -260,11 +289,11 @@ const std::vector<WalkCase>& cases()
              k->V.v_pkg_spec.public_part = seq({object(nd(N_CST_ENUM, "TRUE")), spec("R", false)});
              return seq({k, pkg_body("K", r, nullptr)});
          },
-         {"PACKAGE K 1/0/2", "  PROCEDURE R 1/0/0"}, ""},
+         {"PACKAGE K 1/0/2", "  PROCEDURE R 1/0/0"}, "", false},
         {"unresolved_call", [] { return body("P", nullptr, nd(N_UNRESOLVED_CALL, "UNKNOWN")); },
          {"PROCEDURE P 1/0/1"}, kUnresolvedLine},
         {"raw_token", [] { return body("P", nullptr, nd(N_LEXICAL, "HALF_RESOLVED")); },
-         {"PROCEDURE P 1/0/1"}, kRawTokenLine},
+         {"PROCEDURE P 1/0/1"}, kRawTokenLine, false},
     };
     return table;
 }
@@ -279,6 +308,117 @@ TEST(MetricWalker, ItemsAndFiguresPerConstruct)
         const std::string ada =
             std::string(VORMELINK_FIXTURES) + "/metrics-walk/" + c.fixture + ".adb";
         EXPECT_TRUE(std::ifstream(ada).good()) << ada;
+    }
+}
+
+// The items of a written metric file, flattened as the walk cases are.
+std::vector<std::string> itemsOfMetricFile(const QString& path)
+{
+    QFile f(path);
+    std::vector<std::string> out;
+    if (!f.open(QIODevice::ReadOnly))
+        return {"(no metric file)"};
+    struct Open {
+        size_t line;
+        std::string head;
+        int vg, st, nl;
+    };
+    std::vector<Open> open;
+    const QStringList structural = {"FILE", "ITEMS", "METRICS", "METRIC", "OUTPUT", "CALLS", "CALL"};
+    QXmlStreamReader xml(&f);
+    auto render = [&](const Open& o) {
+        return o.head + " " + std::to_string(o.vg) + "/" + std::to_string(o.st) + "/" +
+               std::to_string(o.nl);
+    };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QString tag = xml.name().toString();
+        if (xml.isStartElement() && !structural.contains(tag)) {
+            out.emplace_back();
+            open.push_back({out.size() - 1,
+                            std::string(2 * open.size(), ' ') + tag.toStdString() + " " +
+                                xml.attributes().value("Name").toString().toStdString(),
+                            -1, -1, -1});
+        } else if (xml.isStartElement() && tag == "METRIC" && !open.empty()) {
+            const QString key = xml.attributes().value("Key").toString();
+            const int v = xml.attributes().value("Value").toInt();
+            if (key == "VG")
+                open.back().vg = v;
+            else if (key == "Statements")
+                open.back().st = v;
+            else if (key == "NestedLevel")
+                open.back().nl = v;
+        } else if (xml.isEndElement() && !structural.contains(tag) && !open.empty()) {
+            out[open.back().line] = render(open.back());
+            open.pop_back();
+        }
+    }
+    if (xml.hasError())
+        out.push_back("(bad XML: " + xml.errorString().toStdString() + ")");
+    return out;
+}
+
+// Runs fn in a child with its standard error in *err; returns the status.
+int inChild(const std::function<void()>& fn, std::string* err)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        fn();
+        fflush(stderr);
+        _exit(0);
+    }
+    close(fds[1]);
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        err->append(buf, (size_t)n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(MetricWalkerFixtures, SameFiguresInTheWrittenMetricFile)
+{
+    const std::string dir = std::string(VORMELINK_FIXTURES) + "/metrics-walk";
+    const std::string out =
+        std::string(VORMELINK_TEST_TMP) + "/walk-fixtures-" + std::to_string(getpid());
+    QDir(QString::fromStdString(out)).removeRecursively();
+    QDir().mkpath(QString::fromStdString(out));
+    for (const WalkCase& c : cases()) {
+        if (!c.viaFrontEnd)
+            continue;
+        SCOPED_TRACE(c.fixture);
+        const std::string src = dir + "/" + c.fixture + ".adb";
+        std::string err;
+        const int status = inChild(
+            [&] {
+                FE_set_err_drv(UTFE_errordrv);
+                std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
+                std::string walk = dir + "/walk.lnk";
+                std::string path = src;
+                FE_init(0, 0);
+                FE_link(&predef[0], NAT_LINK);
+                FE_link(&walk[0], NAT_LINK);
+                NODE* units = FE_ana_file(&path[0]);
+                if (units == nullptr)
+                    _exit(10);
+                vg_dornak_log[0] = '\0';
+                generer_metriques(units, out.c_str());
+            },
+            &err);
+        EXPECT_EQ(status, 0) << err;
+        EXPECT_EQ(itemsOfMetricFile(QString::fromStdString(out + "/" + c.fixture + ".adb.met")),
+                  c.items);
+        if (!c.err.empty()) {
+            EXPECT_NE(err.find(c.err), std::string::npos) << err;
+        }
     }
 }
 

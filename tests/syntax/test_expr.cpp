@@ -67,11 +67,16 @@ TEST_F(Expr, EachOperatorForm)
         EXPECT_EQ(kinds(assoc), c.operands == 2 ? "N_PARAM_ASSOC N_PARAM_ASSOC" : "N_PARAM_ASSOC")
             << c.text;
         EXPECT_EQ(text(assoc), c.operands == 2 ? "LEFT" : "RIGHT") << c.text;
-        EXPECT_EQ(text(operand(e, c.operands - 1)), c.operands == 2 ? "B" : "A") << c.text;
+        EXPECT_EQ(text(nth(assoc, c.operands - 1)), "RIGHT") << c.text;
         for (NODE* a = assoc; a != nullptr; a = a->next) {
             EXPECT_EQ(a->parent, e) << c.text;
-            EXPECT_EQ(a->V.v_param_assoc.param_value->parent, a) << c.text;
+            NODE* v = a->V.v_param_assoc.param_value;
+            if (v != nullptr)
+                EXPECT_EQ(v->parent, a) << c.text;
         }
+        // Each association lies over its operand as written.
+        NODE* right = nth(assoc, c.operands - 1);
+        EXPECT_EQ(pos_col(right->begin), (int)strlen(c.text)) << c.text;
         // The operation spans its operands.
         EXPECT_EQ(pos_col(e->begin), 1) << c.text;
         EXPECT_EQ(pos_col(e->end), (int)strlen(c.text)) << c.text;

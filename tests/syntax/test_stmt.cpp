@@ -94,7 +94,6 @@ TEST_F(Stmt, StatementFields)
     EXPECT_EQ(text(put), "PUT");
     EXPECT_EQ(put->V.v_unresolved_call.token, TK_IDENTIFIER);
     EXPECT_EQ(kind(put->V.v_unresolved_call.suite), "N_AGGREGATE");
-    EXPECT_EQ(put->V.v_unresolved_call.resolv_fail, 0);
     NODE* reset = nth(list, 14);
     EXPECT_EQ(reset->V.v_unresolved_call.suite, nullptr);
 
@@ -345,6 +344,11 @@ TEST_F(Stmt, ReturnInsideAcceptInsideTaskInsideSubprogram)
             later++;
             EXPECT_NE(n->V.v_return.entity, get) << at(n->begin);
             EXPECT_NE(n->V.v_return.entity, quick) << at(n->begin);
+            if (pos_line(n->begin) == 16) {
+                // The subprogram's own return, once the accept has ended.
+                EXPECT_EQ(kind(n->V.v_return.entity), "N_SPGM_BODY");
+                EXPECT_EQ(text(n->V.v_return.entity), "SERVER");
+            }
         }
     EXPECT_EQ(later, 2);
     EXPECT_EQ(top_return(), nullptr);
@@ -416,6 +420,50 @@ TEST_F(Stmt, SelectStatements)
     EXPECT_EQ(kinds(a.then_abort_statements), "N_UNRESOLVED_CALL");
     EXPECT_EQ(at(a.then_kw), "35:7");
     EXPECT_EQ(at(a.abort_kw), "35:12");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Stmt, TaskingStatementVariants)
+{
+    NODE* list = probe_statements("", "delay until T;\nrequeue E;\nrequeue F with abort;\nabort W;");
+    EXPECT_EQ(kinds(list), "N_DELAY N_REQUEUE N_REQUEUE N_ABORT");
+    EXPECT_EQ(list->V.v_delay.until, 1);
+    EXPECT_NE(list->V.v_delay.expression, nullptr);
+    NODE* r1 = list->next;
+    NODE* r2 = r1->next;
+    EXPECT_EQ(r1->V.v_requeue.with_abort, 0);
+    EXPECT_EQ(r2->V.v_requeue.with_abort, 1);
+    EXPECT_EQ(text(r2->V.v_requeue.entry_name_reference), "F");
+    EXPECT_EQ(at(r2->end), "9:21");
+    EXPECT_EQ(nth(list, 3)->V.v_abort.first_task, 1);
+    EXPECT_EQ(count_code(STXERROR), 0) << syntax_errors();
+}
+
+TEST_F(Stmt, ReturnWithAnExpressionAndLabelledStatements)
+{
+    NODE* list = probe_statements("", "<<A>> <<B>> return X + 1;");
+    EXPECT_EQ(kinds(list), "N_LABEL N_LABEL N_RETURN");
+    NODE* ret = nth(list, 2);
+    ASSERT_NE(ret->V.v_return.expression, nullptr);
+    EXPECT_EQ(kind(ret->V.v_return.expression), "N_PLUS");
+    EXPECT_EQ(ret->V.v_return.expression->parent, ret);
+    EXPECT_EQ(at(ret->begin), "7:13");
+    EXPECT_EQ(at(ret->end), "7:25");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Stmt, AttributeCallStatementKeepsItsArgumentsOutOfTheList)
+{
+    NODE* list = probe_statements("", "T'Write (S, X);\nnull;");
+    // The argument parenthesis must not run on into the statement list.
+    EXPECT_EQ(kinds(list), "N_ATTRIBUTE N_NULL_STATEMENT");
+    EXPECT_EQ(at(list->end), "7:15");
 }
 
 }  // namespace

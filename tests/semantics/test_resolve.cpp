@@ -1,0 +1,178 @@
+// Overload and expression resolution through the front end: small Ada
+// fixtures are analysed and each statement of the main subprogram is
+// compared with the reading chosen for it (kind, name, @ declaration
+// line, : result type, arguments by formal).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "resolve_support.h"
+
+using namespace resolvetest;
+
+namespace {
+
+std::string fixture(const char* name)
+{
+    return std::string(VORMELINK_FIXTURES) + "/resolve/" + name;
+}
+
+Analysis run(const char* file, bool nested = false)
+{
+    return analyse(fixture("resolve.lnk"), fixture(file), nested);
+}
+
+std::string lines(std::initializer_list<const char*> l)
+{
+    std::string s;
+    for (const char* x : l)
+        s += std::string(x) + "\n";
+    return s;
+}
+
+TEST(ResolveFrontEnd, OverloadsByParameterAndResultType)
+{
+    Analysis r = run("overload.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "");
+    EXPECT_EQ(r.statements,
+              lines({
+                  // Same name, different parameter types.
+                  "REFERENCE I@6 := SPGM_CALL F@10:INTEGER(A=REFERENCE I@6)",
+                  "REFERENCE M@7 := SPGM_CALL F@11:MONEY(A=REFERENCE M@7)",
+                  // Same profile, different result types: the target chooses.
+                  "REFERENCE I@6 := SPGM_CALL G@12:INTEGER",
+                  "REFERENCE M@7 := SPGM_CALL G@13:MONEY",
+                  // A user operator on a record type; predefined ones of
+                  // INTEGER, of the derived MONEY and a comparison.
+                  "REFERENCE V@8 := PLUS \"+\"@14:VEC(LEFT=REFERENCE V@8, RIGHT=REFERENCE V@8)",
+                  "REFERENCE I@6 := PLUS \"+\"@0:INTEGER(LEFT=REFERENCE I@6, RIGHT=INT_VALUE)",
+                  "REFERENCE M@7 := PLUS \"+\"@0:MONEY(LEFT=REFERENCE M@7, "
+                  "RIGHT=SPGM_CALL F@11:MONEY(A=REFERENCE M@7))",
+                  "REFERENCE B@9 := LT \"<\"@0:BOOLEAN(LEFT=REFERENCE I@6, RIGHT=INT_VALUE)",
+                  // Defaults and named association, in the formals' order.
+                  "call SPGM_CALL P@15(A=INT_VALUE, B=default, C=default)",
+                  "call SPGM_CALL P@15(A=INT_VALUE, B=default, C=INT_VALUE)",
+                  "call SPGM_CALL P@15(A=INT_VALUE, B=default, C=INT_VALUE)",
+                  // An operator called in prefix form becomes an operator node.
+                  "REFERENCE I@6 := PLUS \"+\"@0:INTEGER(LEFT=REFERENCE I@6, RIGHT=INT_VALUE)",
+              }));
+}
+
+TEST(ResolveFrontEnd, NamesConversionsAndAggregates)
+{
+    Analysis r = run("names.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "");
+    EXPECT_EQ(r.statements,
+              lines({
+                  "REFERENCE I@13 := REFERENCE A@9.ARRAY_INDEX(AGG(INT_VALUE))",
+                  "REFERENCE A@9.ARRAY_SLICE(AGG(RANGE ..)) := REFERENCE A@9.ARRAY_SLICE(AGG(RANGE ..))",
+                  "REFERENCE I@13 := REFERENCE R@10.REFERENCE X@4",
+                  "REFERENCE I@13 := REFERENCE R@10.REFERENCE A@5.ARRAY_INDEX(AGG(INT_VALUE))",
+                  // Implicit and explicit dereference.
+                  "REFERENCE I@13 := REFERENCE P@11.DEREF.REFERENCE X@4",
+                  "REFERENCE I@13 := REFERENCE P@11.DEREF ALL.REFERENCE X@4",
+                  "REFERENCE I@13 := REFERENCE Q@12.DEREF ALL",
+                  // Get (1): the parameterless Get's result indexed (the
+                  // other Get returns FLOAT).
+                  "REFERENCE I@13 := SPGM_CALL GET@15:ARR.ARRAY_INDEX(AGG(INT_VALUE))",
+                  "REFERENCE I@13 := SPGM_CALL MAKE@17:PTR.DEREF.REFERENCE X@4",
+                  "REFERENCE I@13 := TYPE_CONV INTEGER(REFERENCE F@14)",
+                  "REFERENCE F@14 := TYPE_CONV FLOAT(REFERENCE I@13)",
+                  "REFERENCE I@13 := INTEGER'(INT_VALUE)",
+                  "REFERENCE R@10 := AGG(INT_VALUE, AGG(INT_VALUE))",
+                  "REFERENCE A@9 := AGG(INT_VALUE, INT_VALUE, INT_VALUE, INT_VALUE, INT_VALUE, "
+                  "INT_VALUE, INT_VALUE, INT_VALUE, INT_VALUE, INT_VALUE)",
+                  "REFERENCE I@13 := ATTRIBUTE FIRST",
+                  "REFERENCE I@13 := ATTRIBUTE LAST",
+                  "REFERENCE I@13 := ATTRIBUTE LENGTH",
+              }));
+}
+
+TEST(ResolveFrontEnd, ExpectedTypesChoose)
+{
+    Analysis r = run("more.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "");
+    EXPECT_EQ(r.statements,
+              lines({
+                  // A qualified expression chooses among result types.
+                  "REFERENCE M@6 := MONEY'(SPGM_CALL G@12:MONEY)",
+                  "REFERENCE I@5 := PLUS \"+\"@0:INTEGER(LEFT=INTEGER'(SPGM_CALL G@11:INTEGER), "
+                  "RIGHT=INT_VALUE)",
+                  // A call through an access-to-function value.
+                  "REFERENCE I@5 := REFERENCE V@9.ACCESS_CALL(X=INT_VALUE)",
+                  "REFERENCE S@7 := STRING_VALUE \"abc\"",
+                  "REFERENCE T@8 := NULL_PTR NULL",
+                  "REFERENCE I@5 := REFERENCE N@10",
+                  // A call statement takes the procedure, an expression the
+                  // function.
+                  "call SPGM_CALL Q@14",
+                  "REFERENCE I@5 := SPGM_CALL Q@15:INTEGER",
+                  "if AND_THEN AND THEN(LEFT=EQ \"=\"@0:BOOLEAN(LEFT=SPGM_CALL G@11:INTEGER, "
+                  "RIGHT=INT_VALUE), RIGHT=NE \"/=\"@0:BOOLEAN(LEFT=REFERENCE M@6, RIGHT=INT_VALUE))",
+              }));
+}
+
+TEST(ResolveFrontEnd, ErrorsAreReportedOnceEach)
+{
+    Analysis r = run("errors.adb");
+    ASSERT_EQ(r.status, 0);
+    // NOTFOUND (code 20), one per faulty statement: the outer "+" of
+    // (V + V) + 1 fails only because its operand did and is not reported.
+    EXPECT_EQ(r.diagnostics, lines({
+                                 "E 20 9 \"+\"",
+                                 "E 20 10 \"+\"",
+                                 "E 20 11 P(",   // B has no default
+                                 "E 20 12 P(",   // positional after named
+                                 "E 20 13 P(",   // A given twice
+                                 "E 20 14 P(",   // too many actuals
+                             }));
+    EXPECT_EQ(r.statements,
+              lines({
+                  "REFERENCE I@6 := PLUS \"+\"(LEFT=REFERENCE V@5, RIGHT=REFERENCE V@5)!unresolved",
+                  "REFERENCE I@6 := PLUS \"+\"(LEFT=(PLUS \"+\"(LEFT=REFERENCE V@5, "
+                  "RIGHT=REFERENCE V@5)!unresolved), RIGHT=INT_VALUE)!unresolved",
+                  "call UNRESOLVED_CALL P",
+                  "call UNRESOLVED_CALL P",
+                  "call UNRESOLVED_CALL P",
+                  "call UNRESOLVED_CALL P",
+              }));
+}
+
+TEST(ResolveFrontEnd, OperatorsThroughUseAndUseTypeClauses)
+{
+    Analysis r = run("uses.adb", true);
+    ASSERT_EQ(r.status, 0);
+    // Without a clause the package's "+" is not visible.
+    EXPECT_EQ(r.diagnostics, "E 20 19 \"+\"\n");
+    EXPECT_EQ(r.statements,
+              lines({
+                  "-- THROUGH_USE",
+                  "REFERENCE A@3 := PLUS \"+\"@5:VEC(LEFT=REFERENCE A@3, RIGHT=REFERENCE B@3)",
+                  "REFERENCE I@4 := SPGM_CALL NORM@6:INTEGER(V=REFERENCE A@3)",
+                  "-- end",
+                  "-- THROUGH_USE_TYPE",
+                  "REFERENCE A@3 := PLUS \"+\"@5:VEC(LEFT=REFERENCE A@3, RIGHT=REFERENCE B@3)",
+                  "-- end",
+                  "REFERENCE A@3 := REFERENCE VECTORS@1.PLUS \"+\"@5:VEC(L=REFERENCE A@3, "
+                  "R=REFERENCE B@3)",
+                  "REFERENCE I@4 := REFERENCE VECTORS@1.SPGM_CALL NORM@6:INTEGER(V=REFERENCE B@3)",
+                  "REFERENCE A@3 := PLUS \"+\"(LEFT=REFERENCE A@3, RIGHT=REFERENCE B@3)!unresolved",
+              }));
+}
+
+TEST(ResolveFrontEnd, SelfDesignatingAccessTypeStops)
+{
+    // type T is access T: X.Y must not dereference forever.
+    Analysis r = run("cycles.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "E 20 7 X.Y\n");
+    EXPECT_EQ(r.statements, lines({
+                                "REFERENCE I@5 := LEXICAL X",
+                                "REFERENCE X@4 := REFERENCE X@4.DEREF ALL",
+                            }));
+}
+
+}  // namespace
