@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "compat.h"
 #include "geninst.h"
@@ -354,6 +355,18 @@ NODE* new_implicit_deref(NODE* attribute, NODE* prefix, NODE* designated)
 
 }  // namespace
 
+// Attributes whose resolution gave a diagnostic and no type. Name
+// resolution and the type queries both resolve an attribute, so a second
+// resolution of such a node answers at once, without a second report.
+// check_attrib, which makes every attribute node, takes a node out.
+static std::unordered_set<const NODE*> diagnosed_attributes;
+
+static int reports_so_far()
+{
+    return FE_nb_erreurs[FE_Information] + FE_nb_erreurs[FE_Warning] +
+           FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale];
+}
+
 int find_attrib(const char* name)
 {
     if (name == nullptr)
@@ -378,15 +391,15 @@ void check_attrib(NODE* attribute)
         return;
     attribute->nature = N_ATTRIBUTE;
     memset(&attribute->V, 0, sizeof attribute->V);
+    if (!diagnosed_attributes.empty())
+        diagnosed_attributes.erase(attribute);
     int i = find_attrib(attribute->name != nullptr ? attribute->name->text : nullptr);
     attribute->V.v_attrib.attrib_index = i;
     attribute->V.v_attrib.att_nature = i >= 0 ? table_attrib[i].kind : att_unk;
 }
 
-NODE* controle_attrib(NODE* attribute, NODE* arguments)
+static NODE* resolve_attribute(NODE* attribute, NODE* arguments)
 {
-    if (attribute == nullptr || attribute->nature != N_ATTRIBUTE)
-        return nullptr;
     const char* name = attribute->name != nullptr ? attribute->name->text : "";
     int i = find_attrib(name);
     if (i < 0) {
@@ -405,6 +418,19 @@ NODE* controle_attrib(NODE* attribute, NODE* arguments)
     resolve_arguments(attribute, arguments, row, row.nb_param);
     NODE* result = result_of_code(attribute, row.result);
     attribute->V.v_attrib.type_return = result;
+    return result;
+}
+
+NODE* controle_attrib(NODE* attribute, NODE* arguments)
+{
+    if (attribute == nullptr || attribute->nature != N_ATTRIBUTE)
+        return nullptr;
+    if (!diagnosed_attributes.empty() && diagnosed_attributes.count(attribute) != 0)
+        return attribute->V.v_attrib.type_return;
+    int before = reports_so_far();
+    NODE* result = resolve_attribute(attribute, arguments);
+    if (result == nullptr && reports_so_far() != before && attribute->nature == N_ATTRIBUTE)
+        diagnosed_attributes.insert(attribute);
     return result;
 }
 

@@ -48,7 +48,8 @@ int find_attrib(const char* name);
 // Makes a token an N_ATTRIBUTE and finds its row.
 void check_attrib(NODE* attribute);
 // Resolves an attribute with the parenthesised list that follows it (an
-// N_AGGREGATE, or NULL); its result type (also kept in type_return).
+// N_AGGREGATE, or NULL); its result type (also kept in type_return). An
+// attribute whose resolution was diagnosed is not diagnosed again.
 NODE* controle_attrib(NODE* attribute, NODE* arguments);
 
 // Handlers of the rows that need more than the table.

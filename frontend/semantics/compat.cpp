@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "aggregate.h"
 #include "attrib.h"
@@ -547,17 +548,6 @@ static NODE* formal_type(NODE* formal)
     return get_typex(formal, 0, 0);
 }
 
-// The formal named by a choice (an identifier token or resolved name).
-static NODE* formal_named(NODE* formals, NODE* choice)
-{
-    if (choice == nullptr || choice->name == nullptr)
-        return nullptr;
-    for (NODE* f = formals; f != nullptr; f = f->next)
-        if (f->name == choice->name)
-            return f;
-    return nullptr;
-}
-
 static void trace_call_failure(NODE* callee)
 {
     if (!yydebug || callee == nullptr)
@@ -576,16 +566,23 @@ int check_call(NODE* callee, NODE* actuals, int* note, NODE** dispatch)
     NODE* c = callee_model(callee);
     int ok = c != nullptr;
     NODE* formals = ok ? get_param(c) : nullptr;
-    for (NODE* f = formals; f != nullptr; f = f->next)
+    // The values are kept here while they are checked: checking one may
+    // convert a nested call of the same subprogram, whose association
+    // clears the formals' current values.
+    std::vector<NODE*> formal_list;
+    for (NODE* f = formals; f != nullptr && formal_list.size() < 100000; f = f->next) {
+        formal_list.push_back(f);
         if (f->nature == N_PARAM_SPEC)
             f->V.v_param_spec.current_value = nullptr;
+    }
+    std::vector<NODE*> values(formal_list.size(), nullptr);
     if (ok && actuals != nullptr && actuals->nature != N_AGGREGATE) {
         trace("check_call: args nature %s ???", kind_name(actuals));
         ok = 0;
     }
     // Place the actuals.
     if (ok && actuals != nullptr) {
-        NODE* next_formal = formals;
+        size_t next_formal = 0;
         bool named_seen = false;
         for (NODE* a = actuals->V.v_aggregate.assoc_list; a != nullptr && ok; a = a->next) {
             NODE* choices = a->nature == N_ASSOC ? a->V.v_assoc.choice_list : nullptr;
@@ -597,37 +594,40 @@ int check_call(NODE* callee, NODE* actuals, int* note, NODE** dispatch)
                     ok = 0;
                     break;
                 }
-                if (next_formal == nullptr) {
+                if (next_formal >= formal_list.size()) {
                     trace("check_call : too many args line %d\n", pos_line(a->begin));
                     ok = 0;
                     break;
                 }
-                next_formal->V.v_param_spec.current_value = value;
-                next_formal = next_formal->next;
+                values[next_formal++] = value;
                 continue;
             }
             named_seen = true;
             for (NODE* ch = choices; ch != nullptr && ok; ch = ch->next) {
-                NODE* f = formal_named(formals, ch);
-                if (f == nullptr) {
+                size_t k = 0;
+                while (k < formal_list.size() &&
+                       (ch->name == nullptr || formal_list[k]->name != ch->name))
+                    ++k;
+                if (k == formal_list.size()) {
                     trace("parametre %s not found\n", name_or(ch, "???"));
                     ok = 0;
-                } else if (f->V.v_param_spec.current_value != nullptr) {
+                } else if (values[k] != nullptr) {
                     trace("parametre %s allready has value line %d\n", name_or(ch, "???"),
                           pos_line(ch->begin));
                     ok = 0;
                 } else {
-                    f->V.v_param_spec.current_value = value;
+                    values[k] = value;
                 }
             }
         }
     }
     int call_note = 0;
     NODE* first_dispatch = nullptr;
-    for (NODE* f = formals; f != nullptr && ok; f = f->next) {
-        NODE* v = f->V.v_param_spec.current_value;
+    for (size_t k = 0; k < formal_list.size() && ok; ++k) {
+        NODE* f = formal_list[k];
+        NODE* v = values[k];
         if (v == nullptr) {
-            if (f->V.v_param_spec.default_value == nullptr) {
+            if (f->nature != N_PARAM_SPEC || f->V.v_param_spec.default_value == nullptr) {
                 trace("parametre %s has no value line %d\n", name_or(f, "???"),
                       actuals != nullptr ? pos_line(actuals->begin) : 0);
                 ok = 0;
@@ -651,18 +651,21 @@ int check_call(NODE* callee, NODE* actuals, int* note, NODE** dispatch)
             call_note = fit->note;
         if (first_dispatch == nullptr)
             first_dispatch = disp;
-        f->V.v_param_spec.current_value = fit;
+        values[k] = fit;
     }
-    for (NODE* f = formals; f != nullptr && ok; f = f->next) {
-        NODE* v = f->V.v_param_spec.current_value;
-        if (v == nullptr)
+    for (size_t k = 0; k < formal_list.size() && ok; ++k) {
+        if (values[k] == nullptr)
             continue;
-        NODE* best = get_best(f, v);
+        NODE* best = get_best(formal_list[k], values[k]);
         if (best == nullptr)
             ok = 0;
         else
-            f->V.v_param_spec.current_value = best;
+            values[k] = best;
     }
+    if (ok)
+        for (size_t k = 0; k < formal_list.size(); ++k)
+            if (formal_list[k]->nature == N_PARAM_SPEC)
+                formal_list[k]->V.v_param_spec.current_value = values[k];
     if (!ok)
         trace_call_failure(callee);
     if (ok && note != nullptr)

@@ -358,6 +358,8 @@ NODE* act_subprogram_declaration(NODE* heading, NODE* semicolon)
 {
     NODE* s = spgm_last(heading);
     if (s == nullptr || s->nature != N_SPGM_SPEC) {
+        // The heading's scope is closed all the same.
+        close_scope();
         release(semicolon);
         return s;
     }
@@ -386,6 +388,7 @@ NODE* act_abstract_subprogram(NODE* heading, NODE* abstract_kw, NODE* semicolon)
 {
     NODE* s = spgm_last(heading);
     if (s == nullptr || s->nature != N_SPGM_SPEC || abstract_kw == nullptr) {
+        close_scope();
         release(abstract_kw);
         release(semicolon);
         return s;
@@ -415,6 +418,7 @@ NODE* act_subprogram_instance(NODE* heading, NODE* new_kw, NODE* generic_name,
 {
     NODE* n = spgm_last(heading);
     if (n == nullptr || n->nature != N_SPGM_SPEC) {
+        close_scope();
         release(semicolon);
         return n;
     }
@@ -577,8 +581,10 @@ NODE* act_spgm_body_end(NODE* heading, NODE* body, NODE* spec, NODE* declaration
     if (interne_strict > 0)
         --interne_strict;
     if (body == nullptr || body->nature != N_SPGM_BODY) {
-        // The heading was not a subprogram specification: nothing was opened.
+        // The heading was not a subprogram specification: only its scope
+        // and the raise frame were opened.
         pop_raise_lst(handlers);
+        close_scope();
         release(begin_kw);
         release(end_kw);
         release_chain(designator);

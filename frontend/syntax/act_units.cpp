@@ -226,6 +226,7 @@ NODE* act_subprogram_stub(NODE* heading, NODE* separate_kw, NODE* semicolon)
     NODE* s = spgm_last(heading);
     if (s == nullptr || s->nature != N_SPGM_SPEC || separate_kw == nullptr ||
         semicolon == nullptr) {
+        close_scope();
         release(separate_kw);
         release(semicolon);
         return nullptr;

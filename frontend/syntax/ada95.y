@@ -33,6 +33,7 @@
 #include "act_spgm.h"
 #include "act_units.h"
 #include "act_types.h"
+#include "act_generic.h"
 
 #define YYINITDEPTH 500
 #define YYMAXDEPTH 10000
@@ -798,7 +799,7 @@ static int yylex(void) { return adalex(); }
 /* 581 */ parameter_type: access_to_subprogram_definition ;
 /* 582 */ parameter_specification: defining_identifier_list ':' mode parameter_type default_expression { $$ = act_parameter_specification($1, $2, $3, $4, $5); } ;
 /* 583 */ parameter_specification: error { $$ = NULL; } ;
-/* 584 */ formal_object_declaration: defining_identifier_list ':' mode subtype_mark default_expression ;
+/* 584 */ formal_object_declaration: defining_identifier_list ':' mode subtype_mark default_expression { $$ = act_parameter_specification($1, $2, $3, $4, $5); } ;
 /* 585 */ formal_object_declaration: error { $$ = NULL; } ;
 /* 586 */ mode: %empty { $$ = NULL; } ;
 /* 587 */ mode: TK_IN ;
@@ -992,54 +993,54 @@ static int yylex(void) { return adalex(); }
 /* 765 */ requeue_statement: TK_REQUEUE name TK_WITH TK_ABORT ';' { $$ = act_requeue($1, $2, $3, $4, $5); } ;
 
 /* Generic units and instantiations. */
-/* 766 */ generic_declaration: generic_formal_part subprogram_specification ';' load_point ;
-/* 767 */ generic_package_start: %empty { $$ = NULL; } ;
-/* 768 */ generic_declaration: generic_formal_part TK_PACKAGE package_name_is load_point generic_package_start basic_declarative_part private_part TK_END end_name ';' ;
-/* 769 */ generic_formal_part: TK_GENERIC pragma_list ;
-/* 770 */ generic_formal_part: generic_formal_part generic_formal_parameter_declaration pragma_list ;
-/* 771 */ generic_formal_parameter_declaration: formal_object_declaration ';' ;
-/* 772 */ formal_type_start: %empty { $$ = NULL; } ;
-/* 773 */ generic_formal_parameter_declaration: TK_TYPE direct_name formal_type_start formal_discriminant_part TK_IS formal_type_definition ';' ;
-/* 774 */ formal_subprogram_start: %empty { $$ = NULL; } ;
-/* 775 */ generic_formal_parameter_declaration: TK_WITH formal_subprogram_start subprogram_specification subprogram_default ';' load_point ;
-/* 776 */ generic_formal_parameter_declaration: TK_WITH TK_PACKAGE direct_name TK_IS TK_NEW expanded_name formal_package_actual_part ';' ;
+/* 766 */ generic_declaration: generic_formal_part subprogram_specification ';' load_point { $$ = act_generic_subprogram($1, $2, $3); } ;
+/* 767 */ generic_package_start: %empty { $$ = act_generic_package_start($-3, $-2, $-1); } ;
+/* 768 */ generic_declaration: generic_formal_part TK_PACKAGE package_name_is load_point generic_package_start basic_declarative_part private_part TK_END end_name ';' { $$ = act_generic_package_end($5, $2, $3, $6, $7, $8, $9, $10); } ;
+/* 769 */ generic_formal_part: TK_GENERIC pragma_list { $$ = act_generic_formal_start($1, $2); } ;
+/* 770 */ generic_formal_part: generic_formal_part generic_formal_parameter_declaration pragma_list { $$ = act_generic_formal_add($1, $2, $3); } ;
+/* 771 */ generic_formal_parameter_declaration: formal_object_declaration ';' { $$ = act_formal_object($1, $2); } ;
+/* 772 */ formal_type_start: %empty { act_formal_type_start(); $$ = NULL; } ;
+/* 773 */ generic_formal_parameter_declaration: TK_TYPE direct_name formal_type_start formal_discriminant_part TK_IS formal_type_definition ';' { $$ = act_formal_type($1, $2, $4, $5, $6, $7); } ;
+/* 774 */ formal_subprogram_start: %empty { act_formal_subprogram_start(); $$ = NULL; } ;
+/* 775 */ generic_formal_parameter_declaration: TK_WITH formal_subprogram_start subprogram_specification subprogram_default ';' load_point { $$ = act_formal_subprogram($1, $3, $4, $5); } ;
+/* 776 */ generic_formal_parameter_declaration: TK_WITH TK_PACKAGE direct_name TK_IS TK_NEW expanded_name formal_package_actual_part ';' { $$ = act_formal_package($1, $2, $3, $4, $5, $6, $7, $8); } ;
 /* 777 */ generic_formal_parameter_declaration: formal_use_clause ;
 /* 778 */ formal_package_actual_part: %empty { $$ = NULL; } ;
-/* 779 */ formal_package_actual_part: '(' TK_BOX ')' ;
-/* 780 */ formal_package_actual_part: '(' generic_association_list ')' ;
+/* 779 */ formal_package_actual_part: '(' TK_BOX ')' { $$ = act_box_actual_part($1, $2, $3); } ;
+/* 780 */ formal_package_actual_part: '(' generic_association_list ')' { $$ = act_generic_actuals($1, $2, $3); } ;
 /* 781 */ formal_discriminant_part: %empty { $$ = NULL; } ;
 /* 782 */ formal_discriminant_part: known_discriminant_part ;
-/* 783 */ formal_discriminant_part: '(' TK_BOX ')' ;
+/* 783 */ formal_discriminant_part: '(' TK_BOX ')' { $$ = act_box_discriminant($1, $2, $3); } ;
 /* 784 */ subprogram_default: %empty { $$ = NULL; } ;
-/* 785 */ subprogram_default: TK_IS load_point name ;
-/* 786 */ subprogram_default: TK_IS load_point TK_BOX ;
-/* 787 */ subprogram_default: TK_IS load_point character_literal ;
-/* 788 */ formal_type_definition: '(' TK_BOX ')' ;
-/* 789 */ formal_type_definition: TK_RANGE TK_BOX ;
-/* 790 */ formal_type_definition: TK_MOD TK_BOX ;
-/* 791 */ formal_type_definition: TK_DELTA TK_BOX ;
-/* 792 */ formal_type_definition: TK_DELTA TK_BOX TK_DIGITS TK_BOX ;
-/* 793 */ formal_type_definition: TK_DIGITS TK_BOX ;
+/* 785 */ subprogram_default: TK_IS load_point name { $$ = act_subprogram_default($1, $3); } ;
+/* 786 */ subprogram_default: TK_IS load_point TK_BOX { $$ = act_subprogram_default_box($1, $3); } ;
+/* 787 */ subprogram_default: TK_IS load_point character_literal { $$ = act_subprogram_default($1, $3); } ;
+/* 788 */ formal_type_definition: '(' TK_BOX ')' { $$ = act_formal_discrete($1, $2, $3); } ;
+/* 789 */ formal_type_definition: TK_RANGE TK_BOX { $$ = act_formal_scalar($1, $2, G_integer); } ;
+/* 790 */ formal_type_definition: TK_MOD TK_BOX { $$ = act_formal_scalar($1, $2, G_modular); } ;
+/* 791 */ formal_type_definition: TK_DELTA TK_BOX { $$ = act_formal_scalar($1, $2, G_delta); } ;
+/* 792 */ formal_type_definition: TK_DELTA TK_BOX TK_DIGITS TK_BOX { $$ = act_formal_delta_digits($1, $2, $3, $4); } ;
+/* 793 */ formal_type_definition: TK_DIGITS TK_BOX { $$ = act_formal_scalar($1, $2, G_digits); } ;
 /* 794 */ formal_type_definition: formal_array_type_definition ;
 /* 795 */ formal_type_definition: formal_access_type_definition ;
 /* 796 */ formal_type_definition: formal_private_type_definition ;
 /* 797 */ formal_type_definition: formal_derived_type_definition ;
-/* 798 */ formal_private_type_definition: tagged_option limited_option TK_PRIVATE ;
-/* 799 */ formal_access_type_definition: access_keyword subtype_indication ;
-/* 800 */ formal_access_type_definition: access_keyword TK_CONSTANT subtype_indication ;
-/* 801 */ formal_access_type_definition: access_keyword TK_ALL subtype_indication ;
-/* 802 */ formal_access_type_definition: access_keyword protected_option TK_PROCEDURE parameter_profile ;
-/* 803 */ formal_access_type_definition: access_keyword protected_option TK_FUNCTION parameter_profile TK_RETURN subtype_mark ;
+/* 798 */ formal_private_type_definition: tagged_option limited_option TK_PRIVATE { $$ = act_formal_private($1, $2, $3); } ;
+/* 799 */ formal_access_type_definition: access_keyword subtype_indication { $$ = act_formal_access($1, NULL, $2, 0); } ;
+/* 800 */ formal_access_type_definition: access_keyword TK_CONSTANT subtype_indication { $$ = act_formal_access($1, $2, $3, 1); } ;
+/* 801 */ formal_access_type_definition: access_keyword TK_ALL subtype_indication { $$ = act_formal_access($1, $2, $3, 2); } ;
+/* 802 */ formal_access_type_definition: access_keyword protected_option TK_PROCEDURE parameter_profile { $$ = act_formal_access_spgm($1, $2, $3, $4, NULL, NULL); } ;
+/* 803 */ formal_access_type_definition: access_keyword protected_option TK_FUNCTION parameter_profile TK_RETURN subtype_mark { $$ = act_formal_access_spgm($1, $2, $3, $4, $5, $6); } ;
 /* 804 */ formal_array_type_definition: formal_unconstrained_array_definition ;
 /* 805 */ formal_array_type_definition: formal_constrained_array_definition ;
-/* 806 */ formal_unconstrained_array_definition: TK_ARRAY '(' index_subtype_definition_list ')' TK_OF component_definition ;
-/* 807 */ formal_constrained_array_definition: TK_ARRAY '(' discrete_subtype_definition_list ')' TK_OF component_definition ;
-/* 808 */ formal_derived_type_definition: TK_NEW subtype_mark constraint ;
-/* 809 */ formal_derived_type_definition: TK_NEW subtype_mark constraint TK_WITH TK_PRIVATE ;
-/* 810 */ formal_derived_type_definition: TK_ABSTRACT TK_NEW subtype_mark constraint TK_WITH TK_PRIVATE ;
+/* 806 */ formal_unconstrained_array_definition: TK_ARRAY '(' index_subtype_definition_list ')' TK_OF component_definition { $$ = act_formal_array($1, $2, $3, $4, $5, $6); } ;
+/* 807 */ formal_constrained_array_definition: TK_ARRAY '(' discrete_subtype_definition_list ')' TK_OF component_definition { $$ = act_formal_array($1, $2, $3, $4, $5, $6); } ;
+/* 808 */ formal_derived_type_definition: TK_NEW subtype_mark constraint { $$ = act_formal_derived(NULL, $1, $2, $3, NULL, NULL); } ;
+/* 809 */ formal_derived_type_definition: TK_NEW subtype_mark constraint TK_WITH TK_PRIVATE { $$ = act_formal_derived(NULL, $1, $2, $3, $4, $5); } ;
+/* 810 */ formal_derived_type_definition: TK_ABSTRACT TK_NEW subtype_mark constraint TK_WITH TK_PRIVATE { $$ = act_formal_derived($1, $2, $3, $4, $5, $6); } ;
 /* 811 */ generic_actual_part: %empty { $$ = NULL; } ;
-/* 812 */ generic_actual_part: '(' generic_association_list ')' ;
-/* 813 */ generic_instantiation: TK_PACKAGE package_name_is load_point TK_NEW expanded_name generic_actual_part ;
+/* 812 */ generic_actual_part: '(' generic_association_list ')' { $$ = act_generic_actuals($1, $2, $3); } ;
+/* 813 */ generic_instantiation: TK_PACKAGE package_name_is load_point TK_NEW expanded_name generic_actual_part { $$ = act_package_instance($1, $2, $4, $5, $6); } ;
 
 /* Representation clauses and identifier words. */
 /* 814 */ representation_clause: representation_clause_kind ;

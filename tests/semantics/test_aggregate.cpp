@@ -142,10 +142,12 @@ TEST_F(AggregateTest, ArrayAggregates)
             c.aggregate->nature == N_AGGREGATE ? snapshot(c.aggregate) : std::vector<std::string>{};
         NODE* r = check_array(c.type, c.aggregate);
         EXPECT_EQ(r != nullptr, c.fits) << c.what;
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(r, c.aggregate) << c.what << ": the first pass answers the aggregate";
-        if (c.aggregate->nature == N_AGGREGATE)
+        }
+        if (c.aggregate->nature == N_AGGREGATE) {
             EXPECT_EQ(snapshot(c.aggregate), before) << c.what << ": left as written";
+        }
     }
 }
 

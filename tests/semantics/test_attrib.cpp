@@ -17,9 +17,10 @@ TEST(AttribTable, SortedCompleteAndFound)
     EXPECT_STREQ(table_attrib[0].name, "ACCESS");
     EXPECT_STREQ(table_attrib[NB_ATTRIB - 1].name, "WRITE");
     for (int i = 0; i < NB_ATTRIB; i++) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(strcmp(table_attrib[i - 1].name, table_attrib[i].name), 0)
                 << table_attrib[i].name;
+        }
         EXPECT_EQ(find_attrib(table_attrib[i].name), i) << table_attrib[i].name;
     }
     for (const char* unknown : {"FOO", "ZZZ", "AAA", "first", ""})
@@ -202,9 +203,10 @@ TEST_F(AttribTest, CommonAttributesHaveTheirResultTypes)
         NODE* t = resolve(c.name, ref(c.prefix), arguments);
         EXPECT_EQ(t, c.expected) << c.name;
         EXPECT_EQ(last_->V.v_attrib.type_return, c.expected) << c.name;
-        if (arguments != nullptr)
+        if (arguments != nullptr) {
             EXPECT_EQ(last_->V.v_attrib.args, arguments->V.v_aggregate.assoc_list)
                 << c.name << ": the list becomes the arguments";
+        }
     }
     EXPECT_EQ(count_errors(), 0);
 }

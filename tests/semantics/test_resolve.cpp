@@ -115,6 +115,57 @@ TEST(ResolveFrontEnd, ExpectedTypesChoose)
               }));
 }
 
+TEST(ResolveFrontEnd, NestedCallsOfTheSameOverloadedName)
+{
+    // The inner calls are ambiguous until the outer call chooses; checking
+    // them must not lose the outer call's actuals.
+    Analysis r = run("nested.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "");
+    EXPECT_EQ(r.statements,
+              lines({
+                  "REFERENCE I@3 := SPGM_CALL H@5:INTEGER(A=SPGM_CALL H@5:INTEGER(A=INT_VALUE, "
+                  "B=INT_VALUE), B=INT_VALUE)",
+                  "REFERENCE M@4 := SPGM_CALL H@6:MONEY(A=REFERENCE M@4, B=SPGM_CALL "
+                  "H@6:MONEY(A=INT_VALUE, B=INT_VALUE))",
+              }));
+}
+
+TEST(ResolveFrontEnd, EntryCallsAndFamilies)
+{
+    Analysis r = run("entries.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "");
+    EXPECT_EQ(r.statements, lines({
+                                "call REFERENCE P@3.ENTRY_CALL E@4(X=INT_VALUE)",
+                                // The first aggregate is the family index.
+                                "call REFERENCE P@3.ENTRY_CALL FAM@5(Y=INT_VALUE)",
+                                "call REFERENCE T@11.ENTRY_CALL GO@12",
+                                "call REFERENCE T@11.ENTRY_CALL GO@12(N=INT_VALUE)",
+                            }));
+}
+
+TEST(ResolveFrontEnd, TaggedTypesAndClassWideOperands)
+{
+    Analysis r = run("tagged.adb", true);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "");
+    EXPECT_EQ(r.statements,
+              lines({
+                  "-- SHOW",
+                  // A class-wide actual fits the root's primitive.
+                  "REFERENCE I@19 := SPGM_CALL AREA@6:INTEGER(S=REFERENCE ITEM@20)",
+                  "-- end",
+                  "REFERENCE I@19 := SPGM_CALL AREA@10:INTEGER(S=REFERENCE C@17)",
+                  "REFERENCE I@19 := SPGM_CALL AREA@6:INTEGER(S=REFERENCE S@18)",
+                  // An extension fits a class-wide formal.
+                  "call SPGM_CALL SHOW@20(ITEM=REFERENCE C@17)",
+                  "REFERENCE I@19 := PLUS \"+\"@0:INTEGER(LEFT=REFERENCE C@17.REFERENCE R@8, "
+                  "RIGHT=REFERENCE C@17.REFERENCE X@4)",
+                  "REFERENCE S@18 := TYPE_CONV SHAPE(REFERENCE C@17)",
+              }));
+}
+
 TEST(ResolveFrontEnd, ErrorsAreReportedOnceEach)
 {
     Analysis r = run("errors.adb");
@@ -139,6 +190,21 @@ TEST(ResolveFrontEnd, ErrorsAreReportedOnceEach)
                   "call UNRESOLVED_CALL P",
                   "call UNRESOLVED_CALL P",
               }));
+}
+
+TEST(ResolveFrontEnd, IndexCountMustMatchTheDimensions)
+{
+    Analysis r = run("dims.adb");
+    ASSERT_EQ(r.status, 0);
+    // Too many indexes, too few, and a named index are no readings.
+    EXPECT_EQ(r.diagnostics, lines({"E 20 8 R(", "E 20 9 G(", "E 20 11 R("}));
+    EXPECT_EQ(r.statements, lines({
+                                "REFERENCE I@6 := LEXICAL R",
+                                "REFERENCE I@6 := LEXICAL G",
+                                "REFERENCE I@6 := REFERENCE G@5.ARRAY_INDEX(AGG(INT_VALUE, "
+                                "INT_VALUE))",
+                                "REFERENCE I@6 := LEXICAL R",
+                            }));
 }
 
 TEST(ResolveFrontEnd, OperatorsThroughUseAndUseTypeClauses)

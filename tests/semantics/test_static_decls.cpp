@@ -22,6 +22,8 @@ TEST_F(StaticDeclsTest, NamedNumbersFold)
         {"MINI", "int:1"},         {"SUCC3", "int:4"},       {"BOOL_LAST", "int:1"},
         {"CHAR_LAST", "int:255"},
         {"BYTE_FIRST", "int:0"},   {"BYTE_LAST", "int:255"},
+        {"INT_FIRST", "int:-2147483648"}, {"INT_LAST", "int:2147483647"},
+        {"NAT_LAST", "int:2147483647"},   {"POS_FIRST", "int:1"},
     };
     for (const auto& c : cases) {
         NODE* d = find(p, c.name);
@@ -99,6 +101,34 @@ TEST_F(StaticDeclsTest, AttributesInDeclarations)
         ASSERT_NE(d, nullptr) << c.name;
         EXPECT_EQ(fold(d), c.expected) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StaticDeclsTest, UnknownAttributeIsReportedOncePerUse)
+{
+    NODE* p = analyse("unknown_attr.ads");
+    EXPECT_EQ(count_reports(UNKATTRIB), 2);
+    for (const Report& r : reports())
+        if (r.code == UNKATTRIB) {
+            ASSERT_FALSE(r.args.empty());
+            EXPECT_EQ(r.args[0], "FOO");
+        }
+    EXPECT_EQ(fold(find(p, "A")), "none");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StaticDeclsTest, AttributeWarningsOncePerUse)
+{
+    analyse("attr_warnings.ads");
+    EXPECT_EQ(count_reports(FIRSTTYPE), 1);
+    EXPECT_EQ(count_reports(FIRSTARGBIG), 1);
+    EXPECT_EQ(count_reports(UNATTRARG), 1);
 }
 
 }  // namespace

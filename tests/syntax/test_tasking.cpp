@@ -527,4 +527,109 @@ TEST(Tasking, BodiesWithoutDeclarations)
         << c.reports;
 }
 
+// A realistic unit with every tasking construct: declarations, bodies and
+// the statements inside them fit together without a report.
+TEST(Tasking, RealisticUnitAnalysesCleanly)
+{
+    Child c = run_decls("../ada/tasking.adb", [](NODE* decls) {
+        NODE* dispatcher = find_in(decls, N_PROTECTED_BODY, "DISPATCHER");
+        NODE* worker = find_in(decls, N_TASK_BODY, "WORKER");
+        NODE* monitor = find_in(decls, N_TASK_BODY, "MONITOR");
+        if (!dispatcher || !worker || !monitor)
+            return;
+        NODE* submit = find_in(dispatcher->V.v_protected_body.body_part, N_ENTRY_BODY, "SUBMIT");
+        if (submit) {
+            NODE* decl = submit->V.v_entry_body.entry_decl;
+            fact("submit index " + id(submit->V.v_entry_body.entry_index_ident) + " decl family " +
+                 set(decl && decl->nature == N_ENTRY_DECLARATION
+                         ? decl->V.v_entry_declaration.subtype_def
+                         : nullptr) +
+                 " stmts " + chain(submit->V.v_entry_body.statements));
+        }
+        // Worker: accept, then a loop around a guarded selective accept.
+        NODE* loop = worker->V.v_task_body.body_part ? worker->V.v_task_body.body_part->next
+                                                     : nullptr;
+        NODE* sel = loop && loop->nature == N_LOOP ? loop->V.v_loop.loop_statements : nullptr;
+        if (sel && sel->nature == N_SELECT) {
+            const t_select& v = sel->V.v_select;
+            NODE* first = v.alternative;
+            fact("worker select guard " + set(v.guard_condition) + " first " + chain(first) +
+                 " accept decl " +
+                 kind(first && first->nature == N_ENTRY_ACCEPT ? first->V.v_entry_accept.entry_decl
+                                                               : nullptr) +
+                 " others " + chain(v.or_select));
+        }
+        fact("monitor handlers " + chain(monitor->V.v_task_body.exception_part));
+    });
+    EXPECT_EQ(c.status, 0) << c.reports;
+    std::string m = missing(c, {
+        "submit index P decl family set stmts N_IF:IF N_ASSIGN::=",
+        "worker select guard set first N_ENTRY_ACCEPT:REPORT N_ASSIGN::= accept decl "
+        "N_ENTRY_DECLARATION others N_OR_SELECT:- N_OR_SELECT:-",
+        "monitor handlers N_WHEN_EXCEPTION:-",
+        "level 0 interne_strict 0 return null",
+    });
+    EXPECT_EQ(m, "") << c.reports;
+    EXPECT_TRUE(reports_at(c.reports, "2 ").empty()) << c.reports;
+    EXPECT_TRUE(reports_at(c.reports, "3 ").empty()) << c.reports;
+}
+
+// Separate task and protected bodies find their declarations through the
+// parent unit and are completed by the stubs' declarations.
+TEST(Tasking, SeparateBodies)
+{
+    struct Case {
+        const char* file;
+        t_nature body_kind;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"stubs-relay.adb", N_TASK_BODY,
+         "RELAY spec N_OBJECT_TASK_SPEC back yes stub N_SEPARATE_TASK inner "
+         "N_ENTRY_ACCEPT:PASS decl N_ENTRY_DECLARATION"},
+        {"stubs-vault.adb", N_PROTECTED_BODY,
+         "VAULT spec N_OBJECT_PROTECTED_SPEC back yes stub N_SEPARATE_PROTECTED inner "
+         "N_ENTRY_BODY:STORE decl N_ENTRY_DECLARATION"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
+        t_nature want = k.body_kind;
+        Child c = run_child([&] {
+            NODE* r = analyse(k.file);
+            NODE* b = r;
+            while (b && b->nature != want)
+                b = b->next;
+            if (!b) {
+                fact("unit " + chain(r));
+                return;
+            }
+            NODE* spec = want == N_TASK_BODY ? b->V.v_task_body.spec_task
+                                             : b->V.v_protected_body.prot_spec;
+            NODE* back = nullptr;
+            NODE* stub = nullptr;
+            if (spec && spec->nature == N_OBJECT_TASK_SPEC) {
+                back = spec->V.v_object_task_spec.body_task;
+                stub = spec->V.v_object_task_spec.body_stub;
+            } else if (spec && spec->nature == N_OBJECT_PROTECTED_SPEC) {
+                back = spec->V.v_object_protected_spec.body_protected;
+                stub = spec->V.v_object_protected_spec.body_stub;
+            }
+            NODE* inner = want == N_TASK_BODY ? b->V.v_task_body.body_part
+                                              : b->V.v_protected_body.body_part;
+            NODE* decl = nullptr;
+            if (inner && inner->nature == N_ENTRY_ACCEPT)
+                decl = inner->V.v_entry_accept.entry_decl;
+            else if (inner && inner->nature == N_ENTRY_BODY)
+                decl = inner->V.v_entry_body.entry_decl;
+            fact(id(b) + " spec " + kind(spec) + " back " + same(back, b) + " stub " + kind(stub) +
+                 " inner " + chain(inner) + " decl " + kind(decl));
+            state_facts();
+        });
+        EXPECT_EQ(c.status, 0) << c.reports;
+        EXPECT_EQ(missing(c, {k.expected, "level 0 interne_strict 0 return null"}), "")
+            << c.reports;
+        EXPECT_TRUE(reports_at(c.reports, "2 ").empty()) << c.reports;
+    }
+}
+
 }  // namespace

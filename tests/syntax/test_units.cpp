@@ -265,7 +265,20 @@ TEST(Units, ChildUnitLoadsItsParentAndRegistersItsFullName)
 TEST(Units, FileWithTwoUnitsAndPrivateChild)
 {
     Child c = run([] {
-        chain_facts(analyse("pair.ads"));
+        NODE* one = analyse("pair.ads");
+        chain_facts(one);
+        if (one && one->nature == N_PKG_SPEC)
+            fact(std::string("no private part ") +
+                 (one->V.v_pkg_spec.private_part == nullptr && one->V.v_pkg_spec.type_list == nullptr ? "yes" : "no"));
+        NODE* pv = analyse("priv.ads");
+        if (pv && pv->nature == N_PKG_SPEC) {
+            int n = 0;
+            for (LSTNODE* c = pv->V.v_pkg_spec.type_list; c; c = c->next)
+                ++n;
+            fact(std::string("private part ") + kind(pv->V.v_pkg_spec.private_part) + " types " +
+                 std::to_string(n) + " end_kw " +
+                 (pos_is_null(get_dsc_unit(pv)->end_kw) ? "null" : "set"));
+        }
         NODE* r = analyse("secret.ads");
         chain_facts(r);
         DSC_UNIT* d = r ? get_dsc_unit(r) : nullptr;
@@ -277,6 +290,8 @@ TEST(Units, FileWithTwoUnitsAndPrivateChild)
     EXPECT_EQ(c.status, 0) << c.reports;
     EXPECT_TRUE(has(c.reports, "F chain N_PKG_SPEC:PAIR_ONE N_PKG_SPEC:PAIR_TWO ")) << c.reports;
     EXPECT_TRUE(has(c.reports, "F chain N_PKG_SPEC:SECRET ")) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F no private part yes")) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F private part N_TYPE types 1 end_kw set")) << c.reports;
     EXPECT_TRUE(has(c.reports, "F private 1 kw set with null name SHAPES.SECRET")) << c.reports;
     EXPECT_TRUE(errors(c.reports).empty()) << c.reports;
 }
@@ -376,6 +391,17 @@ TEST(Units, LibrarySubprogramBodies)
                          (p->V.v_param_spec.default_value ? "d" : "-") + " ";
             fact("solo params " + modes);
         }
+        NODE* w = analyse("shapes-draw.adb");
+        chain_facts(w);
+        if (w && w->nature == N_SPGM_BODY) {
+            NODE* z = w->V.v_spgm_body.specif;
+            DSC_UNIT* d = z ? get_dsc_unit(z) : nullptr;
+            NODE* parent = get_unit(symbol("SHAPES"), NAT_SPEC, 0, 0, 0, 0);
+            fact("draw " + unit_name(w) + " spec=" +
+                 (get_unit(symbol("SHAPES.DRAW"), NAT_SPEC, 0, 0, 0, 0) == z ? "yes" : "no") +
+                 " body=" + (get_unit(symbol("SHAPES.DRAW"), NAT_BODY, 0, 0, 0, 0) == w ? "yes" : "no") +
+                 " parent=" + (d && parent && d->parent_unit == parent ? "SHAPES" : "other"));
+        }
     });
     EXPECT_EQ(c.status, 0) << c.reports;
     EXPECT_TRUE(has(c.reports, "F chain N_SPGM_BODY:GREET ")) << c.reports;
@@ -383,6 +409,8 @@ TEST(Units, LibrarySubprogramBodies)
     EXPECT_TRUE(has(c.reports, "F chain N_SPGM_BODY:SOLO ")) << c.reports;
     EXPECT_TRUE(has(c.reports, "F solo spec own=1 min=1 max=3 ret=none table=yes/yes")) << c.reports;
     EXPECT_TRUE(has(c.reports, "F solo params A=0/0/d B=0/0/d C=1/1/- ")) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F chain N_SPGM_BODY:DRAW ")) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F draw SHAPES.DRAW spec=yes body=yes parent=SHAPES")) << c.reports;
     EXPECT_TRUE(errors(c.reports).empty()) << c.reports;
 }
 
@@ -499,17 +527,6 @@ TEST(Units, ToolStopsWithStatus7OnAnUnlistedUnit)
     EXPECT_NE(err.find("NOT_LISTED"), std::string::npos) << err;
 }
 
-// Indexed names in expressions still loop in the type queries; these
-// files are analysed and their status printed, not checked, until then.
-bool known_elsewhere(const std::string& f)
-{
-    for (const char* k : {"/expressions.adb", "/statements.adb", "/subprograms.adb",
-                          "/generics.adb"})
-        if (f.size() >= std::strlen(k) && f.compare(f.size() - std::strlen(k), std::string::npos, k) == 0)
-            return true;
-    return false;
-}
-
 // The predefined units and the front-end fixtures go through the whole
 // front end without a crash.
 TEST(Units, PredefinedUnitsAndFixturesAnalyse)
@@ -538,9 +555,6 @@ TEST(Units, PredefinedUnitsAndFixturesAnalyse)
             fact(std::string("result ") + kind(r));
         });
         SCOPED_TRACE(f);
-        std::printf("[ %s: status %d ]\n", f.c_str(), c.status);
-        if (known_elsewhere(f))
-            continue;
         EXPECT_EQ(c.status, 0) << c.reports;
         EXPECT_EQ(c.reports.find("F result NULL"), std::string::npos) << c.reports;
         std::printf("[ diagnostics of %s ]\n%s", f.c_str(), c.reports.c_str());
