@@ -14,8 +14,10 @@
 
 namespace {
 
-// Deeper than any sensible expression; a deeper walk is a cycle.
-const int MAX_DEPTH = 256;
+// Deeper than any sensible expression (a sum of n terms nests n deep); a
+// deeper walk is a cycle. The helpers that hold values are kept out of line
+// so that each level of the walk costs little stack.
+const int MAX_DEPTH = 1000;
 
 void trace_kind(NODE* n, const char* what, const char* function)
 {
@@ -184,11 +186,18 @@ void real_power(t_priv_real* res, const t_priv_real& a, const t_priv_int& e)
     expon_preal_exp_pint(res, &a, &clamped);
 }
 
+NODE* operand_value(NODE* a)
+{
+    return a != nullptr && a->nature == N_PARAM_ASSOC ? a->V.v_param_assoc.param_value : a;
+}
+
 // The operands of an operator node: the left one, then its `next`.
 void operands(NODE* op, NODE** left, NODE** right)
 {
-    *left = op->V.v_spgm_call.param_association;
-    *right = *left != nullptr ? (*left)->next : nullptr;
+    NODE* l = op->V.v_spgm_call.param_association;
+    NODE* r = l != nullptr ? l->next : nullptr;
+    *left = operand_value(l);
+    *right = operand_value(r);
 }
 
 // Converts the integer side of a mixed pair to a real.
@@ -206,13 +215,14 @@ bool both_real(S_CALC* a, S_CALC* b)
     return a->state == CALC_REAL && b->state == CALC_REAL;
 }
 
-void eval_additive(NODE* op, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_additive(NODE* op, S_CALC* out, int depth)
 {
     NODE *l, *r;
     operands(op, &l, &r);
     if (l == nullptr)
         return;
-    if (r == nullptr) {
+    NODE* first = op->V.v_spgm_call.param_association;
+    if (first->next == nullptr) {
         eval(l, out, depth + 1);
         if (op->nature == N_PLUS) {
             if (out->state != CALC_INT && out->state != CALC_REAL)
@@ -230,6 +240,8 @@ void eval_additive(NODE* op, S_CALC* out, int depth)
         }
         return;
     }
+    if (r == nullptr)
+        return;
     S_CALC a, b;
     eval(l, &a, depth + 1);
     eval(r, &b, depth + 1);
@@ -256,7 +268,7 @@ void eval_additive(NODE* op, S_CALC* out, int depth)
     set_real(out, v);
 }
 
-void eval_div(NODE* op, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_div(NODE* op, S_CALC* out, int depth)
 {
     NODE *l, *r;
     operands(op, &l, &r);
@@ -282,7 +294,7 @@ void eval_div(NODE* op, S_CALC* out, int depth)
     }
 }
 
-void eval_rem_mod(NODE* op, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_rem_mod(NODE* op, S_CALC* out, int depth)
 {
     NODE *l, *r;
     operands(op, &l, &r);
@@ -301,7 +313,7 @@ void eval_rem_mod(NODE* op, S_CALC* out, int depth)
     set_int(out, v);
 }
 
-void eval_expon(NODE* op, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_expon(NODE* op, S_CALC* out, int depth)
 {
     NODE *l, *r;
     operands(op, &l, &r);
@@ -329,7 +341,7 @@ void eval_expon(NODE* op, S_CALC* out, int depth)
     }
 }
 
-void eval_abs(NODE* op, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_abs(NODE* op, S_CALC* out, int depth)
 {
     NODE *l, *r;
     operands(op, &l, &r);
@@ -351,7 +363,7 @@ void eval_abs(NODE* op, S_CALC* out, int depth)
     }
 }
 
-void eval_relation(NODE* op, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_relation(NODE* op, S_CALC* out, int depth)
 {
     NODE *l, *r;
     operands(op, &l, &r);
@@ -387,7 +399,7 @@ bool is_bool_value(const t_priv_int& v)
 
 // and, or, xor, not: booleans (0 and 1) with the short-circuit forms
 // folding from their left operand; values of a modular type bitwise.
-void eval_logical(NODE* op, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_logical(NODE* op, S_CALC* out, int depth)
 {
     NODE *l, *r;
     operands(op, &l, &r);
@@ -461,7 +473,7 @@ void eval_logical(NODE* op, S_CALC* out, int depth)
 }
 
 // An integer result of an arithmetic operation of a modular type wraps.
-void wrap_modular(NODE* op, S_CALC* out, int depth)
+[[gnu::noinline]] void wrap_modular(NODE* op, S_CALC* out, int depth)
 {
     if (out->state != CALC_INT)
         return;
@@ -472,7 +484,7 @@ void wrap_modular(NODE* op, S_CALC* out, int depth)
     }
 }
 
-void eval_type(NODE* t, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_type(NODE* t, S_CALC* out, int depth)
 {
     int nature = t->V.v_type.type_nature;
     switch (nature) {
@@ -518,7 +530,7 @@ void eval_type(NODE* t, S_CALC* out, int depth)
     }
 }
 
-void eval_object(NODE* n, S_CALC* out, int depth)
+[[gnu::noinline]] void eval_object(NODE* n, S_CALC* out, int depth)
 {
     const t_object& o = n->V.v_object;
     if (n->nature == N_NAMED_NUMBER) {
@@ -535,11 +547,46 @@ void eval_object(NODE* n, S_CALC* out, int depth)
     eval(o.current_value, out, depth + 1);
 }
 
+void eval_node(NODE* n, S_CALC* out, int depth);
+
+[[gnu::noinline]] void eval_range(NODE* n, S_CALC* out, int depth)
+{
+    S_CALC a, b;
+    eval(n->V.v_range.first, &a, depth + 1);
+    eval(n->V.v_range.last, &b, depth + 1);
+    if (a.state == CALC_INT && b.state == CALC_INT) {
+        set_int_range(out, a.pint[0], b.pint[0]);
+    } else if (a.state == CALC_REAL && b.state == CALC_REAL) {
+        out->state = CALC_REAL_RANGE;
+        out->preal[0] = a.preal[0];
+        out->preal[1] = b.preal[0];
+    }
+}
+
+// Frames of the evaluation in progress, counted across the attribute
+// folders and range walks it goes through, and the nodes it may still
+// visit: a declaration that refers to itself (through an attribute of its
+// own type, say) ends as "not static", never as an endless walk.
+int eval_frames = 0;
+long eval_budget = 0;
+const long EVAL_BUDGET = 1000000;
+
 void eval(NODE* n, S_CALC* out, int depth)
 {
     out->state = CALC_NONE;
-    if (n == nullptr || depth > MAX_DEPTH)
+    if (n == nullptr)
         return;
+    if (eval_frames == 0)
+        eval_budget = EVAL_BUDGET;
+    if (eval_frames >= MAX_DEPTH || --eval_budget < 0)
+        return;
+    eval_frames++;
+    eval_node(n, out, depth);
+    eval_frames--;
+}
+
+void eval_node(NODE* n, S_CALC* out, int depth)
+{
     switch (n->nature) {
     case N_INT_VALUE:
         set_int(out, n->V.v_int_value.value);
@@ -575,19 +622,9 @@ void eval(NODE* n, S_CALC* out, int depth)
         if (out->state == CALC_NONE)
             eval(n->V.v_subtype.type_parent, out, depth + 1);
         return;
-    case N_RANGE: {
-        S_CALC a, b;
-        eval(n->V.v_range.first, &a, depth + 1);
-        eval(n->V.v_range.last, &b, depth + 1);
-        if (a.state == CALC_INT && b.state == CALC_INT) {
-            set_int_range(out, a.pint[0], b.pint[0]);
-        } else if (a.state == CALC_REAL && b.state == CALC_REAL) {
-            out->state = CALC_REAL_RANGE;
-            out->preal[0] = a.preal[0];
-            out->preal[1] = b.preal[0];
-        }
+    case N_RANGE:
+        eval_range(n, out, depth);
         return;
-    }
     case N_CONSTR_DELTA:
     case N_CONSTR_DIGIT:
         eval(n->V.v_constr.range, out, depth + 1);

@@ -4,6 +4,7 @@
 #include "act_spgm.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -631,6 +632,11 @@ NODE* act_spgm_body_end(NODE* heading, NODE* body, NODE* spec, NODE* declaration
         for (NODE* p = s->V.v_spgm_spec.formal_parameters; p != nullptr; p = p->next)
             if (p->parent == s)
                 p->parent = body;
+        // Its descriptor is its own (the body has another).
+        if (s->V.v_spgm_spec.dsc_unit != nullptr && s->V.v_spgm_spec.dsc_unit->node == s) {
+            std::free(s->V.v_spgm_spec.dsc_unit);
+            s->V.v_spgm_spec.dsc_unit = nullptr;
+        }
         // The dotted prefix of the name goes with it.
         release_chain(heading);
     }

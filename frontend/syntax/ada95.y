@@ -33,6 +33,7 @@
 #include "act_spgm.h"
 #include "act_units.h"
 #include "act_types.h"
+#include "act_private.h"
 #include "act_generic.h"
 
 #define YYINITDEPTH 500
@@ -831,29 +832,29 @@ static int yylex(void) { return adalex(); }
 /* 611 */ package_body_statements: TK_BEGIN package_statements_start sequence_of_statements exception_part { $$ = act_package_statements($1, $3, $4); } ;
 
 /* Private types, use clauses and renamings. */
-/* 612 */ private_type_definition: tagged_option limited_option TK_PRIVATE ;
+/* 612 */ private_type_definition: tagged_option limited_option TK_PRIVATE { $$ = act_private_type($1, $2, $3); } ;
 /* 613 */ limited_option: %empty { $$ = NULL; } ;
 /* 614 */ limited_option: TK_LIMITED ;
 /* 615 */ use_clause: TK_USE use_package_list ';' { $$ = act_use_clause($1, NULL, $2, $3); } ;
 /* 616 */ use_clause: TK_USE TK_TYPE use_type_list ';' { $$ = act_use_clause($1, $2, $3, $4); } ;
-/* 617 */ formal_use_clause: TK_USE formal_use_package_list ';' ;
-/* 618 */ formal_use_clause: TK_USE TK_TYPE formal_use_type_list ';' ;
+/* 617 */ formal_use_clause: TK_USE formal_use_package_list ';' { $$ = act_formal_use_clause($1, NULL, $2, $3); } ;
+/* 618 */ formal_use_clause: TK_USE TK_TYPE formal_use_type_list ';' { $$ = act_formal_use_clause($1, $2, $3, $4); } ;
 /* 619 */ use_package_list: name { $$ = act_use_name(NULL, NULL, $1, 0); } ;
 /* 620 */ use_package_list: use_package_list ',' name { $$ = act_use_name($1, $2, $3, 0); } ;
-/* 621 */ formal_use_package_list: name ;
-/* 622 */ formal_use_package_list: formal_use_package_list ',' name ;
+/* 621 */ formal_use_package_list: name { $$ = act_formal_use_name(NULL, NULL, $1, 0); } ;
+/* 622 */ formal_use_package_list: formal_use_package_list ',' name { $$ = act_formal_use_name($1, $2, $3, 0); } ;
 /* 623 */ use_type_list: name { $$ = act_use_name(NULL, NULL, $1, 1); } ;
 /* 624 */ use_type_list: use_type_list ',' name { $$ = act_use_name($1, $2, $3, 1); } ;
-/* 625 */ formal_use_type_list: name ;
-/* 626 */ formal_use_type_list: formal_use_type_list ',' name ;
-/* 627 */ renaming_declaration: defining_identifier_list ':' object_qualifier subtype_indication TK_RENAMES name ';' ;
-/* 628 */ renaming_declaration: defining_identifier_list ':' TK_EXCEPTION TK_RENAMES name ';' ;
+/* 625 */ formal_use_type_list: name { $$ = act_formal_use_name(NULL, NULL, $1, 1); } ;
+/* 626 */ formal_use_type_list: formal_use_type_list ',' name { $$ = act_formal_use_name($1, $2, $3, 1); } ;
+/* 627 */ renaming_declaration: defining_identifier_list ':' object_qualifier subtype_indication TK_RENAMES name ';' { $$ = act_object_renaming($1, $2, $3, $4, $5, $6, $7); } ;
+/* 628 */ renaming_declaration: defining_identifier_list ':' TK_EXCEPTION TK_RENAMES name ';' { $$ = act_exception_renaming($1, $2, $3, $4, $5, $6); } ;
 /* 629 */ renaming_declaration: unit_renaming_declaration ;
-/* 630 */ package_renaming_start: %empty { $$ = NULL; } ;
-/* 631 */ unit_renaming_declaration: TK_PACKAGE unit_name TK_RENAMES package_renaming_start load_point name ';' ;
-/* 632 */ unit_renaming_declaration: subprogram_specification TK_RENAMES load_point renaming_target ';' ;
-/* 633 */ unit_renaming_declaration: generic_formal_part TK_PACKAGE unit_name TK_RENAMES name ';' ;
-/* 634 */ unit_renaming_declaration: generic_formal_part subprogram_specification TK_RENAMES load_point name ';' ;
+/* 630 */ package_renaming_start: %empty { act_package_renaming_start($-1); $$ = NULL; } ;
+/* 631 */ unit_renaming_declaration: TK_PACKAGE unit_name TK_RENAMES package_renaming_start load_point name ';' { $$ = act_package_renaming($1, $2, $3, $6, $7); } ;
+/* 632 */ unit_renaming_declaration: subprogram_specification TK_RENAMES load_point renaming_target ';' { $$ = act_subprogram_renaming($1, $2, $4, $5); } ;
+/* 633 */ unit_renaming_declaration: generic_formal_part TK_PACKAGE unit_name TK_RENAMES name ';' { $$ = act_generic_package_renaming($1, $2, $3, $4, $5, $6); } ;
+/* 634 */ unit_renaming_declaration: generic_formal_part subprogram_specification TK_RENAMES load_point name ';' { $$ = act_generic_subprogram_renaming($1, $2, $3, $5, $6); } ;
 /* 635 */ renaming_target: character_literal ;
 /* 636 */ renaming_target: name ;
 

@@ -17,25 +17,10 @@
 #include "tbsymb.h"
 #include "units.h"
 
-// Scope services of the semantic analysis. This library does not link the
-// semantic one (which links this one), so the references are weak: they
-// bind to the scope services wherever a program links them, and the
-// scope work is skipped in a program without them.
-struct SCOPE;
-enum t_insert_mode : int;
-SCOPE* get_sub_scope(NODE* node) __attribute__((weak));
-void add_in_scope(NODE* decl, t_insert_mode mode) __attribute__((weak));
-void add_in_up_scope(NODE* decl, t_insert_mode mode) __attribute__((weak));
-void inser_all_scope(SCOPE* scope) __attribute__((weak));
-void switch_scope() __attribute__((weak));
-void unstack_scope() __attribute__((weak));
-static const t_insert_mode insert_unique = static_cast<t_insert_mode>(0);
+#include "noeud_sem.h"
+#include "scope.h"
 
-static bool have_scopes()
-{
-    return &get_sub_scope && &add_in_scope && &add_in_up_scope && &inser_all_scope &&
-           &switch_scope && &unstack_scope;
-}
+static const t_insert_mode insert_unique = static_cast<t_insert_mode>(0);
 
 // Dotted name of the chain's components, all of them or all but the last.
 static std::string join_names(NODE* names, bool drop_last)
@@ -99,14 +84,12 @@ NODE* load_unite(NODE* names, int load_kind, NODE** with_node)
             NODE* w = make_with_node(id, fic_cour, unit);
             if (with_node)
                 *with_node = w;
-            if (have_scopes()) {
-                if (mode_muet_ut)
-                    add_in_scope(w, insert_unique);
-                else
-                    add_in_up_scope(w, insert_unique);
-            }
+            if (mode_muet_ut)
+                add_in_scope(w, insert_unique);
+            else
+                add_in_up_scope(w, insert_unique);
             record_with(w);
-        } else if (load_kind == TK_PACKAGE && have_scopes()) {
+        } else if (load_kind == TK_PACKAGE) {
             inser_all_scope(get_sub_scope(unit));
         }
         return unit;
@@ -125,14 +108,12 @@ NODE* load_unite(NODE* names, int load_kind, NODE** with_node)
         if (with_node)
             *with_node = w;
         record_with(w);
-        if (have_scopes())
-            add_in_up_scope(w, insert_unique);
+        add_in_up_scope(w, insert_unique);
     }
     pbtok = TK_LOAD_BEGIN;
     if (state)
         *state = 1;
-    if (have_scopes())
-        switch_scope();
+    switch_scope();
     IDENT* unit_name = load_kind == TK_WITH || load_kind == TK_BODY ? NULL : id;
     inclure(file, link, unit_name, part == NAT_BODY ? 0 : 1, mode);
     return NULL;
@@ -171,8 +152,7 @@ NODE* load_spgm_unite(NODE* names)
         pbtok = TK_LOAD_BEGIN;
         if (state)
             *state = 1;
-        if (have_scopes())
-            switch_scope();
+        switch_scope();
         inclure(file, link, NULL, 1, mode);
     }
     return NULL;
@@ -192,7 +172,7 @@ void open_ended_unit_visibility(void* unit, int kind, void* below_dscfic)
 {
     if (unit) {
         NODE* u = get_unit((IDENT*)unit, kind == 0 ? NAT_BODY : NAT_SPEC, NULL, NULL, NULL, NULL);
-        if (u && have_scopes()) {
+        if (u) {
             SCOPE* s = get_sub_scope(u);
             if (s)
                 inser_all_scope(s);
@@ -206,6 +186,5 @@ void open_ended_unit_visibility(void* unit, int kind, void* below_dscfic)
 
 void leave_included_unit_scopes()
 {
-    if (have_scopes())
-        unstack_scope();
+    unstack_scope();
 }

@@ -13,11 +13,11 @@ FILE* fe_trace_file = nullptr;
 
 // The parser's debug switch lives with the grammar; a program built without
 // the parser has none.
-extern int yydebug __attribute__((weak));
+extern int yydebug;
 
 int fe_parser_debug()
 {
-    return &yydebug != nullptr && yydebug != 0;
+    return yydebug != 0;
 }
 
 // Bounded copy: at most size - 1 bytes, always terminated. Returns 0 when

@@ -10,16 +10,9 @@
 #include "systm.h"
 #include "tbsymb.h"
 
-// Services of the semantic analysis that the table calls when a library
-// unit is recorded, and of the link-file reader whose line the merge
-// reports carry. They are bound when the program contains them.
-enum t_insert_mode : int;
-void set_standard_scope(NODE* standard_unit) __attribute__((weak));
-void add_in_standard_scope(NODE* decl, t_insert_mode mode) __attribute__((weak));
-void set_unit_signature(NODE* unit) __attribute__((weak));
-extern int link_line __attribute__((weak));
-
-static const int INSERT_OVERLOAD_MODE = 2;
+#include "liens.h"
+#include "scope.h"
+#include "unitsig.h"
 
 ARBRE* unit_arbre = nullptr;
 ARBRE* unit_premier = nullptr;
@@ -141,8 +134,7 @@ void set_separate_unit(NODE* body, NODE* separate_kw, NODE* parent_unit, NODE* n
         }
     }
     set_unit(body, NAT_BODY, body, 1);
-    if (set_unit_signature)
-        set_unit_signature(body);
+    set_unit_signature(body);
 }
 
 // ---------------------------------------------------------------- unit table
@@ -212,7 +204,7 @@ static void take_body(UNIT* u, const Entry& e)
 static void merge_report(t_level_err level, fe_t_erreur code, const Entry& e, const char* a1,
                          const char* a2, const char* a3)
 {
-    int line = &link_line != nullptr ? link_line : 0;
+    int line = link_line;
     FE_erreur(level, code, e.link, line, 1, a1, a2, a3, (char*)nullptr);
 }
 
@@ -462,11 +454,9 @@ void set_unit(NODE* name_node, t_nat_lnk part, NODE* unit, int add_to_file)
     if (part == NAT_SPEC) {
         u->spec_node = unit;
         if (strcmp(name(full), "STANDARD") == 0) {
-            if (set_standard_scope)
-                set_standard_scope(unit);
+            set_standard_scope(unit);
         } else if (strchr(name(full), '.') == nullptr) {
-            if (add_in_standard_scope)
-                add_in_standard_scope(unit, (t_insert_mode)INSERT_OVERLOAD_MODE);
+            add_in_standard_scope(unit, INSERT_OVERLOAD);
         }
     } else if (part == NAT_BODY) {
         u->body_node = unit;

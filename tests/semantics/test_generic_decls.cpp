@@ -6,6 +6,7 @@
 #include "geninst.h"
 #include "genformal.h"
 #include "noeud_sem.h"
+#include "units.h"
 
 namespace {
 
@@ -44,6 +45,18 @@ public:
     NODE* in(NODE* pkg, const char* id)
     {
         return find_ident_in_scope(get_sub_scope(pkg), symbol(id), nullptr);
+    }
+
+    // The homograph of a given kind.
+    NODE* in_kind(NODE* pkg, const char* id, t_nature kind)
+    {
+        CTX_SEARCH c{};
+        SCOPE* sc = get_sub_scope(pkg);
+        for (NODE* d = find_ident_in_scope(sc, symbol(id), &c); d != nullptr;
+             d = find_next_in_scope(sc, d, &c))
+            if (d->nature == kind)
+                return d;
+        return nullptr;
     }
 
     int errors()
@@ -104,7 +117,7 @@ TEST_F(GenericDecls, FormalPartKindsAndScope)
     EXPECT_EQ(o2->nature, N_PARAM_SPEC);
     EXPECT_EQ(get_type(o2, 0), in(g, "T"));
     // A formal "=" with a box default, declared for overloading.
-    NODE* eq = in(g, "\"=\"");
+    NODE* eq = in_kind(g, "\"=\"", N_GENERIC_SUBROUTINE_PARAM);
     ASSERT_NE(eq, nullptr);
     EXPECT_EQ(eq->nature, N_GENERIC_SUBROUTINE_PARAM);
     EXPECT_TRUE(eq->V.v_spgm_spec.generic_formal);
@@ -191,6 +204,236 @@ TEST_F(GenericDecls, UnknownNamedActualIsReported)
         if (r.code == NOTFOUND && !r.args.empty() && r.args[0] == "NONEXISTENT")
             found = true;
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+using staticparse::StaticDeclsTest;
+
+class GenericUse : public GenericDecls {
+public:
+    // The type mark of an object's declaration.
+    static NODE* mark_of(NODE* object)
+    {
+        NODE* m = object->V.v_object.object_type;
+        if (m != nullptr && m->nature == N_SUBTYPE)
+            m = m->V.v_subtype.type_parent;
+        return m;
+    }
+    // A generic's type as seen through the instances the object's type
+    // mark names; the instance stack is given back.
+    static NODE* seen_through(NODE* object, NODE* type)
+    {
+        int depth = mark_instance();
+        check_if_instance(mark_of(object));
+        EXPECT_GT(mark_instance(), depth);
+        NODE* t = constr_type_inst(type);
+        release_instance(depth);
+        return t;
+    }
+};
+
+const char* const kBoxGeneric =
+    "generic\n"
+    "   type T is private;\n"
+    "package G is\n"
+    "   type Box is record\n"
+    "      V : T;\n"
+    "   end record;\n"
+    "   procedure Put (B : in out Box; X : T);\n"
+    "   function Get (B : Box) return T;\n"
+    "   function Size (B : Box) return Integer;\n"
+    "end G;\n";
+
+TEST_F(GenericUse, InstanceTypesAndSubprogramsResolveThroughTheInstance)
+{
+    NODE* fix = nested(std::string(kBoxGeneric) +
+                       "package I1 is new G (Integer);\n"
+                       "package I2 is new G (Boolean);\n"
+                       "B1 : I1.Box;\n"
+                       "B2 : I2.Box;\n"
+                       "B3 : I1.Box;\n"
+                       "N : Integer := I1.Size (B1);\n");
+    ASSERT_EQ(last_parse_, 0);
+    EXPECT_EQ(errors(), 0);
+    NODE* g = find(fix, "G");
+    NODE* box = in(g, "BOX");
+    ASSERT_NE(box, nullptr);
+    NODE* t1 = seen_through(find(fix, "B1"), box);
+    NODE* t2 = seen_through(find(fix, "B2"), box);
+    NODE* t3 = seen_through(find(fix, "B3"), box);
+    ASSERT_NE(t1, nullptr);
+    ASSERT_NE(t2, nullptr);
+    ASSERT_EQ(t1->nature, N_INST_TYPE);
+    ASSERT_EQ(t2->nature, N_INST_TYPE);
+    EXPECT_EQ(t1->V.v_inst_type.model, box);
+    EXPECT_NE(t1, t2);
+    EXPECT_EQ(t1, t3);   // the same list of instances: the same instance type
+    EXPECT_EQ(t1->V.v_inst_type.instances->node, find(fix, "I1"));
+    EXPECT_EQ(t1->V.v_inst_type.inst_rank + 1, t2->V.v_inst_type.inst_rank);
+    EXPECT_EQ(first_inst_type(box), t2);
+    EXPECT_EQ(next_inst_type(t2), t1);
+    NODE* n = find(fix, "N");
+    ASSERT_NE(n, nullptr);
+    EXPECT_NE(n->V.v_object.expression, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class GenericMore : public GenericDecls {};
+
+TEST_F(GenericMore, FormalSubprogramAndPackageActuals)
+{
+    NODE* fix = nested(std::string(kBoxGeneric) +
+                       "function Twice (X : Integer) return Integer;\n"
+                       "generic\n"
+                       "   type E is private;\n"
+                       "   with function F (X : Integer) return Integer;\n"
+                       "   with package P is new G (<>);\n"
+                       "package H is\n"
+                       "   Z : Integer := 0;\n"
+                       "end H;\n"
+                       "package I1 is new G (Integer);\n"
+                       "package K is new H (Integer, Twice, I1);\n");
+    ASSERT_EQ(last_parse_, 0);
+    EXPECT_EQ(errors(), 0);
+    NODE* h = find(fix, "H");
+    NODE* k = find(fix, "K");
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->nature, N_GEN_PKG_INST);
+    NODE* f = in_kind(h, "F", N_GENERIC_SUBROUTINE_PARAM);
+    NODE* p = in_kind(h, "P", N_GENERIC_PACKAGE_PARAM);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->V.v_generic_package_param.list_assoc_param_generic, nullptr);   // (<>)
+    EXPECT_EQ(get_object(p->V.v_generic_package_param.model_package_name), find(fix, "G"));
+    // While K is active: F is Twice, P is I1 and G is seen through I1.
+    int depth = mark_instance();
+    empile_instance(k);
+    EXPECT_EQ(get_object(get_generic_actual(f)), find(fix, "TWICE"));
+    EXPECT_EQ(get_object(get_generic_actual(p)), find(fix, "I1"));
+    EXPECT_EQ(get_current_instance(find(fix, "G")), find(fix, "I1"));
+    release_instance(depth);
+    EXPECT_EQ(get_generic_actual(f), nullptr);
+    EXPECT_EQ(get_current_instance(find(fix, "G")), nullptr);
+}
+
+TEST_F(GenericMore, WrongActualsAreDiagnosed)
+{
+    struct Case {
+        const char* instance;
+        const char* missing;
+    } cases[] = {
+        {"package I is new G (No_Such_Type);\n", "NO_SUCH_TYPE"},
+        {"package I is new G (T => Integer, U => Integer);\n", "U"},
+    };
+    for (const Case& c : cases) {
+        scopetest::reports().clear();
+        nested(std::string(kBoxGeneric) + c.instance);
+        bool found = false;
+        for (const auto& r : scopetest::reports())
+            if (r.code == NOTFOUND && !r.args.empty() && r.args[0] == c.missing)
+                found = true;
+        EXPECT_TRUE(found) << c.instance;
+    }
+}
+
+TEST_F(GenericMore, GenericSubprogramAndItsInstance)
+{
+    NODE* fix = nested(
+        "generic\n"
+        "   type T is private;\n"
+        "procedure Swap (A, B : in out T);\n"
+        "generic\n"
+        "   type T is private;\n"
+        "package G is\n"
+        "end G;\n"
+        "package I1 is new G (Integer);\n"
+        "procedure Swap_Int is new Swap (Integer);\n");
+    ASSERT_EQ(last_parse_, 0);
+    EXPECT_EQ(errors(), 0);
+    NODE* swap = find(fix, "SWAP");
+    ASSERT_NE(swap, nullptr);
+    ASSERT_EQ(swap->nature, N_GEN_SPGM);
+    NODE* formals = swap->V.v_spgm_spec.generic_parameters;
+    ASSERT_NE(formals, nullptr);
+    EXPECT_EQ(formals->nature, N_GENERIC_TYPE);
+    EXPECT_EQ(swap->V.v_spgm_spec.max_param, 2);
+    ASSERT_NE(swap->V.v_spgm_spec.signature, nullptr);
+    EXPECT_EQ(swap->V.v_spgm_spec.signature->nature, N_SIGNATURE);
+    EXPECT_FALSE(pos_is_null(swap->V.v_spgm_spec.dsc_unit->generic_kw));
+    NODE* si = find(fix, "SWAP_INT");
+    ASSERT_NE(si, nullptr);
+    ASSERT_EQ(si->nature, N_GEN_SPGM_INST);
+    // Package and subprogram instances share the numbering.
+    EXPECT_EQ(find(fix, "I1")->V.v_gen_pkg_inst.inst_rng + 1, si->V.v_gen_spgm_inst.inst_rng);
+    NODE* sorted = get_sorted_assoc(si);
+    ASSERT_NE(sorted, nullptr);
+    EXPECT_EQ(sorted->V.v_param_assoc.param_name, formals);
+    int depth = mark_instance();
+    empile_instance(si);
+    EXPECT_EQ(get_type(get_generic_actual(formals), 0), get_type(find(standard_, "INTEGER"), 0));
+    release_instance(depth);
+    EXPECT_EQ(get_generic_actual(formals), nullptr);
+}
+
+TEST_F(GenericMore, TypeListUnlessInstTypeIsSet)
+{
+    const std::string text =
+        "generic\n"
+        "   type T is private;\n"
+        "package G is\n"
+        "   type R is record X : T; end record;\n"
+        "private\n"
+        "   type P is range 1 .. 10;\n"
+        "end G;\n";
+    unsetenv("VELKA_INSTTYPE");
+    NODE* g = find(nested(text), "G");
+    ASSERT_NE(g, nullptr);
+    int n = 0;
+    for (LSTNODE* c = g->V.v_pkg_spec.type_list; c != nullptr; c = c->next)
+        ++n;
+    EXPECT_GE(n, 2);
+    EXPECT_EQ(mode_analyse_body, 0);
+
+    setenv("VELKA_INSTTYPE", "1", 1);
+    g = find(nested(text), "G");
+    unsetenv("VELKA_INSTTYPE");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->V.v_pkg_spec.type_list, nullptr);
+    EXPECT_EQ(mode_analyse_body, 0);
+}
+
+TEST_F(GenericMore, FormalsWithDefaultsAndDerivedParent)
+{
+    NODE* fix = nested(
+        "type Rec is record\n"
+        "   C : Integer;\n"
+        "end record;\n"
+        "function Make return Rec;\n"
+        "generic\n"
+        "   A, B : Integer := 0;\n"
+        "   type D is new Rec;\n"
+        "package G is\n"
+        "end G;\n");
+    ASSERT_EQ(last_parse_, 0);
+    EXPECT_EQ(errors(), 0);
+    NODE* g = find(fix, "G");
+    NODE* b = in(g, "B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(get_type(b, 0), get_type(in(g, "A"), 0));
+    EXPECT_EQ(b->V.v_param_spec.default_value, in(g, "A")->V.v_param_spec.default_value);
+    EXPECT_NE(b->V.v_param_spec.default_value, nullptr);
+    // The parent's components are visible through the formal derived type.
+    NODE* d = in(g, "D");
+    ASSERT_NE(d, nullptr);
+    SCOPE* s = d->V.v_type.scope;
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->assoc, get_sub_scope(find(fix, "REC")));
 }
 
 }  // namespace

@@ -426,3 +426,38 @@ TEST_F(RangeTest, FunctionAttributesFold)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StaticTest, LongSumsFold)
+{
+    NODE* sum = lit(1);
+    for (int i = 1; i < 500; i++)
+        sum = op(N_PLUS, sum, lit(1));
+    EXPECT_EQ(fold(sum), "int:500");
+}
+
+}  // namespace
+
+namespace {
+
+// type T is range 1 .. T'LAST, and a subtype whose constraint and parent
+// both lead back to itself: not static, and the walk ends.
+TEST_F(StaticTest, SelfReferencesEndAsNotStatic)
+{
+    NODE* t = node(N_TYPE, "T");
+    t->V.v_type.type_nature = integer;
+    t->V.v_type.V.v_type_integer.range = range(lit(1), attribute("LAST", ref(t)));
+    EXPECT_EQ(fold(t), "none");
+    EXPECT_EQ(fold(attribute("FIRST", ref(t))), "none");
+
+    NODE* s = node(N_SUBTYPE, "S");
+    s->V.v_subtype.type_parent = ref(s);
+    s->V.v_subtype.constraint = range(ref(s), op(N_PLUS, ref(s), ref(s)));
+    auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(fold(s), "none");
+    auto spent = std::chrono::steady_clock::now() - t0;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 5000);
+}
+
+}  // namespace

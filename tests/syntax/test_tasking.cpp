@@ -632,4 +632,40 @@ TEST(Tasking, SeparateBodies)
     }
 }
 
+// Syntax errors in the statements of entry bodies and accept statements:
+// the constructs around them are still built and the parser state (level,
+// bodies being analysed, return stack) comes back to its start.
+TEST(Tasking, SyntaxErrorsInsideTaskingBodies)
+{
+    Child c = run_decls("broken.adb", [](NODE* decls) {
+        fact("decls " + chain(decls));
+        NODE* shelf = find_in(decls, N_PROTECTED_BODY, "SHELF");
+        NODE* bad = find_in(decls, N_TASK_BODY, "BAD");
+        NODE* put = shelf ? shelf->V.v_protected_body.body_part : nullptr;
+        NODE* good = bad ? bad->V.v_task_body.body_part : nullptr;
+        if (put && put->nature == N_ENTRY_BODY)
+            fact("put decl " + kind(put->V.v_entry_body.entry_decl) + " parented " +
+                 parented(put->V.v_entry_body.statements, put));
+        if (good && good->nature == N_ENTRY_ACCEPT) {
+            NODE* ret = nullptr;
+            for (NODE* p = good->V.v_entry_accept.statements; p; p = p->next)
+                if (p->nature == N_RETURN)
+                    ret = p;
+            fact("good decl " + kind(good->V.v_entry_accept.entry_decl) + " return leaves " +
+                 (ret ? kind(ret->V.v_return.entity) : std::string("none")));
+        }
+    });
+    EXPECT_EQ(c.status, 0) << c.reports;
+    EXPECT_EQ(missing(c, {"decls N_OBJECT_TASK_SPEC:BAD N_OBJECT_PROTECTED_SPEC:SHELF "
+                          "N_PROTECTED_BODY:SHELF N_TASK_BODY:BAD",
+                          "put decl N_ENTRY_DECLARATION parented yes",
+                          "good decl N_ENTRY_DECLARATION return leaves N_ENTRY_ACCEPT",
+                          "level 0 interne_strict 0 return null"}),
+              "")
+        << c.reports;
+    EXPECT_EQ(reports_at(c.reports, "2 "),
+              (std::vector<std::string>{"2 STXERROR ;", "2 STXERROR ;"}))
+        << c.reports;
+}
+
 }  // namespace

@@ -137,10 +137,63 @@ bool has(const std::string& out, const std::string& line)
     return out.find(line + "\n") != std::string::npos;
 }
 
-// Runs an analysis in a child and returns its output.
+// Runs body in a fresh process: the test binary executes again, filtered
+// to the current test, and runs only the `nth` scenario of that test (the
+// front end's tables and the state earlier tests left in this process do
+// not reach it). The scenario's reports and facts come back through a pipe.
+Child fresh(const std::function<void()>& body)
+{
+    static int calls = 0;
+    static std::string last_test;
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = std::string(t->test_suite_name()) + "." + t->name();
+    if (test != last_test) {
+        last_test = test;
+        calls = 0;
+    }
+    int nth = calls++;
+    if (const char* want = std::getenv("UNITS_SCENARIO")) {
+        // In the fresh process: only the wanted scenario runs, then it ends.
+        if (std::atoi(want) != nth)
+            return {-2, ""};
+        child_fd() = std::atoi(std::getenv("UNITS_FD"));
+        FE_set_err_drv(pipe_driver);
+        body();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {-1, ""};
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        setenv("UNITS_SCENARIO", std::to_string(nth).c_str(), 1);
+        setenv("UNITS_FD", std::to_string(fds[1]).c_str(), 1);
+        if (FILE* quiet = std::freopen("/dev/null", "w", stdout))
+            (void)quiet;
+        std::string filter = "--gtest_filter=" + test;
+        execl("/proc/self/exe", "test_syntax", filter.c_str(), "--gtest_also_run_disabled_tests",
+              (char*)nullptr);
+        _exit(97);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        out.append(buf, n);
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+}
+
+// An analysis with the unit fixtures' link files, in a fresh process.
 Child run(const std::function<void()>& body)
 {
-    return run_child([&] {
+    return fresh([&] {
         start_front_end();
         body();
     });
@@ -545,7 +598,7 @@ TEST(Units, PredefinedUnitsAndFixturesAnalyse)
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
     for (const std::string& f : files) {
-        Child c = run_child([&] {
+        Child c = fresh([&] {
             FE_init(0, 0);
             std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
             std::string lnk = dir + "fixtures.lnk";

@@ -32,6 +32,9 @@ void record_driver(t_level_err level, fe_t_erreur code, IDENT* file, int, int co
     Report r{level, code, file ? name(file) : "", column, {}};
     for (char** a = static_cast<char**>(args); a && *a; ++a)
         r.args.push_back(*a);
+    // the unit signature service notes what it does not handle yet
+    if (level == FE_Trace && code == NOTHANDLED && !r.args.empty() && r.args[0] == "unitsig")
+        return;
     g_reports.push_back(r);
 }
 
