@@ -58,6 +58,9 @@ static_assert((int)W_TYPE_RANK < (int)NODE_VARIANT_WORDS, "inside the variant ar
 // When set, bindings are re-established without pushing anything: the
 // instances a binding would push are already on the stack.
 bool rebinding = false;
+// Bindings made by a push may push the instances an actual refers
+// through; a binding asked for directly leaves the stack as it is.
+int binding_nesting = 0;
 // Nesting of check_if_instance and of the unbinding of formal packages.
 int check_nesting = 0;
 int unassoc_nesting = 0;
@@ -140,7 +143,16 @@ bool on_stack(NODE* inst)
 }
 
 // Binding of one instance (step 3 of a push, and of a re-binding).
+void bind_instance_body(NODE* inst);
+
 void bind_instance(NODE* inst)
+{
+    ++binding_nesting;
+    bind_instance_body(inst);
+    --binding_nesting;
+}
+
+void bind_instance_body(NODE* inst)
 {
     NODE* generic = generic_of_instance(inst);
     switch (inst->nature) {
@@ -518,7 +530,7 @@ void assoc_generic_instance(NODE* associations, int rank)
             set_generic_actual(formal, actual, rank);
             if (actual == nullptr)
                 break;
-            if (!rebinding)
+            if (!rebinding && binding_nesting > 0)
                 check_if_instance(actual);
             NODE* decl = get_object(actual);
             NODE* generic = through_renamings(formal->V.v_generic_package_param.model_package_name);

@@ -12,7 +12,7 @@ static void not_handled(NODE* n, const char* function)
 }
 
 // Weak: a fuller definition elsewhere in the program takes its place.
-__attribute__((weak)) NODE* get_param(NODE* entity)
+NODE* get_param(NODE* entity)
 {
     NODE* n = entity;
     for (int hops = 0; n != nullptr && hops < 64; hops++) {

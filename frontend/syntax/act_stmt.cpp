@@ -19,7 +19,7 @@
 
 // Shared with the bodies of subprograms, tasks and entries; the first
 // module that defines it strongly owns it.
-__attribute__((weak)) int interne_strict = 0;
+int interne_strict = 0;
 
 namespace {
 

@@ -35,6 +35,8 @@
 #include "act_types.h"
 #include "act_private.h"
 #include "act_generic.h"
+#include "act_pragma.h"
+#include "act_repr.h"
 
 #define YYINITDEPTH 500
 #define YYMAXDEPTH 10000
@@ -392,15 +394,15 @@ static int yylex(void) { return adalex(); }
 /* 191 */ test_context_option: context_clause ;
 
 /* Pragmas. */
-/* 192 */ pragma: TK_PRAGMA identifier ';' ;
-/* 193 */ pragma_arguments_start: %empty { $$ = NULL; } ;
-/* 194 */ pragma: TK_PRAGMA direct_name '(' pragma_arguments_start pragma_argument_association_list ')' ';' ;
-/* 195 */ pragma_argument_association_list: pragma_argument_association ;
-/* 196 */ pragma_argument_association_list: pragma_argument_association_list ',' pragma_argument_association ;
-/* 197 */ pragma_argument_association: expression ;
-/* 198 */ pragma_argument_association: direct_name TK_ARROW expression ;
+/* 192 */ pragma: TK_PRAGMA identifier ';' { $$ = act_pragma($1, $2, $3); } ;
+/* 193 */ pragma_arguments_start: %empty { $$ = act_pragma_arguments_start(); } ;
+/* 194 */ pragma: TK_PRAGMA direct_name '(' pragma_arguments_start pragma_argument_association_list ')' ';' { $$ = act_pragma_with_arguments($1, $2, $3, $5, $6, $7); } ;
+/* 195 */ pragma_argument_association_list: pragma_argument_association { $$ = act_pragma_argument_list(NULL, NULL, $1); } ;
+/* 196 */ pragma_argument_association_list: pragma_argument_association_list ',' pragma_argument_association { $$ = act_pragma_argument_list($1, $2, $3); } ;
+/* 197 */ pragma_argument_association: expression { $$ = act_pragma_positional($1); } ;
+/* 198 */ pragma_argument_association: direct_name TK_ARROW expression { $$ = act_pragma_named($1, $2, $3); } ;
 /* 199 */ pragma_list: %empty { $$ = NULL; } ;
-/* 200 */ pragma_list: pragma_list pragma ;
+/* 200 */ pragma_list: pragma_list pragma { $$ = act_pragma_list($1, $2); } ;
 
 /* Basic, object and number declarations. */
 /* 201 */ basic_declaration: object_declaration ;
@@ -1044,18 +1046,18 @@ static int yylex(void) { return adalex(); }
 /* 813 */ generic_instantiation: TK_PACKAGE package_name_is load_point TK_NEW expanded_name generic_actual_part { $$ = act_package_instance($1, $2, $4, $5, $6); } ;
 
 /* Representation clauses and identifier words. */
-/* 814 */ representation_clause: representation_clause_kind ;
+/* 814 */ representation_clause: representation_clause_kind { $$ = act_representation_clause($1); } ;
 /* 815 */ representation_clause_kind: attribute_definition_clause ;
 /* 816 */ representation_clause_kind: record_representation_clause ;
 /* 817 */ representation_clause_kind: address_clause ;
-/* 818 */ attribute_definition_clause: TK_FOR subtype_mark TK_USE expression ';' ;
-/* 819 */ record_representation_clause: TK_FOR subtype_mark TK_USE TK_RECORD mod_clause component_clause_list TK_END TK_RECORD ';' ;
+/* 818 */ attribute_definition_clause: TK_FOR subtype_mark TK_USE expression ';' { $$ = act_attribute_definition_clause($1, $2, $3, $4, $5); } ;
+/* 819 */ record_representation_clause: TK_FOR subtype_mark TK_USE TK_RECORD mod_clause component_clause_list TK_END TK_RECORD ';' { $$ = act_record_representation_clause($1, $2, $3, $4, $5, $6, $7, $8, $9); } ;
 /* 820 */ mod_clause: %empty { $$ = NULL; } ;
-/* 821 */ mod_clause: TK_AT TK_MOD expression ';' ;
+/* 821 */ mod_clause: TK_AT TK_MOD expression ';' { $$ = act_mod_clause($1, $2, $3, $4); } ;
 /* 822 */ component_clause_list: %empty { $$ = NULL; } ;
-/* 823 */ component_clause_list: component_clause_list component_clause ;
-/* 824 */ component_clause: subtype_mark TK_AT expression TK_RANGE range ';' ;
-/* 825 */ address_clause: TK_FOR subtype_mark TK_USE TK_AT expression ';' ;
+/* 823 */ component_clause_list: component_clause_list component_clause { $$ = act_component_clause_list($1, $2); } ;
+/* 824 */ component_clause: subtype_mark TK_AT expression TK_RANGE range ';' { $$ = act_component_clause($1, $2, $3, $4, $5, $6); } ;
+/* 825 */ address_clause: TK_FOR subtype_mark TK_USE TK_AT expression ';' { $$ = act_address_clause($1, $2, $3, $4, $5, $6); } ;
 /* 826 */ code_statement: qualified_expression ';' { $$ = act_code_statement($1, $2); } ;
 /* 827 */ identifier_word: TK_IDENTIFIER ;
 /* 828 */ identifier_word: TK_ABSTRACT ;

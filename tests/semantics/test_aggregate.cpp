@@ -279,3 +279,38 @@ TEST_F(AggregateTest, ExtensionAggregatesFillEveryLevel)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AggregateTest, AncestorPartFillsTheLevelsBelowIt)
+{
+    auto object_of = [this](const char* type) {
+        NODE* o = fresh(N_OBJECT, "OBJ");
+        NODE* r = fresh(N_REFERENCE, type);
+        r->V.v_spgm_call.object = type_of(type);
+        o->V.v_object.object_type = r;
+        NODE* use = fresh(N_REFERENCE, "OBJ");
+        use->V.v_spgm_call.object = o;
+        return use;
+    };
+    struct {
+        const char* what;
+        NODE* aggregate;
+        bool fits;
+    } cases[] = {
+        {"(T1 object with Y => 2)", agg({assoc(lit(2), name("Y"))}, object_of("T1")), true},
+        {"(T1 object with 2)", agg({assoc(lit(2))}, object_of("T1")), true},
+        {"(T1 object with null record)", agg({}, object_of("T1")), false},
+        {"(P object with Y => 2)", agg({assoc(lit(2), name("Y"))}, object_of("P")), false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> before = snapshot(c.aggregate);
+        int aux = 0;
+        NODE* r = assoc_record_aggregate(type_of("T2"), c.aggregate, 0, &aux);
+        EXPECT_EQ(r != nullptr, c.fits) << c.what;
+        EXPECT_EQ(snapshot(c.aggregate), before) << c.what;
+    }
+    EXPECT_EQ(count_errors(), 0);
+}
+
+}  // namespace

@@ -124,6 +124,14 @@ TEST_F(GenericDecls, FormalPartKindsAndScope)
     ASSERT_NE(eq->V.v_spgm_spec.body_stub, nullptr);
     EXPECT_EQ(eq->V.v_spgm_spec.body_stub->nature, N_BOX);
     EXPECT_EQ(eq->V.v_spgm_spec.max_param, 2);
+    // The implicit "/=" of the formal "=".
+    bool ne_found = false;
+    CTX_SEARCH c{};
+    SCOPE* gs = get_sub_scope(g);
+    for (NODE* d = find_ident_in_scope(gs, symbol("\"/=\""), &c); d != nullptr;
+         d = find_next_in_scope(gs, d, &c))
+        ne_found |= d->nature == N_SPGM_SPEC && d->V.v_spgm_spec.body_spgm == eq;
+    EXPECT_TRUE(ne_found);
     // Formals and declarations share the generic's scope.
     EXPECT_NE(in(g, "V"), nullptr);
     NODE* formals = g->V.v_pkg_spec.generic_parameters;
@@ -434,6 +442,60 @@ TEST_F(GenericMore, FormalsWithDefaultsAndDerivedParent)
     SCOPE* s = d->V.v_type.scope;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->assoc, get_sub_scope(find(fix, "REC")));
+}
+
+}  // namespace
+
+namespace {
+
+class GenericNested : public GenericUse {};
+
+TEST_F(GenericNested, InstanceOfAGenericInsideAnInstance)
+{
+    NODE* fix = nested(
+        "generic\n"
+        "   type T is private;\n"
+        "package Outer is\n"
+        "   generic\n"
+        "      type U is private;\n"
+        "   package Inner is\n"
+        "      type Pair is record\n"
+        "         A : T;\n"
+        "         B : U;\n"
+        "      end record;\n"
+        "   end Inner;\n"
+        "end Outer;\n"
+        "package O1 is new Outer (Integer);\n"
+        "package N1 is new O1.Inner (Boolean);\n"
+        "P : N1.Pair;\n");
+    ASSERT_EQ(last_parse_, 0);
+    EXPECT_EQ(errors(), 0);
+    NODE* outer = find(fix, "OUTER");
+    NODE* inner = in(outer, "INNER");
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->nature, N_GEN_PKG);
+    NODE* pair = in(inner, "PAIR");
+    ASSERT_NE(pair, nullptr);
+    EXPECT_EQ(pair->generic_level, 2);
+    NODE* n1 = find(fix, "N1");
+    ASSERT_NE(n1, nullptr);
+    EXPECT_EQ(generic_of_instance(n1), inner);
+    NODE* t = seen_through(find(fix, "P"), pair);
+    ASSERT_EQ(t->nature, N_INST_TYPE);
+    // Seen through both instances, the inner one innermost.
+    std::vector<NODE*> list;
+    for (LSTNODE* c = t->V.v_inst_type.instances; c != nullptr; c = c->next)
+        list.push_back(c->node);
+    EXPECT_EQ(list, (std::vector<NODE*>{find(fix, "O1"), n1}));
+    EXPECT_EQ(t->parent, n1);
+    // Both formals are bound while N1 is active, neither afterwards.
+    int depth = mark_instance();
+    empile_instance(n1);
+    EXPECT_NE(get_generic_actual(in(outer, "T")), nullptr);
+    EXPECT_NE(get_generic_actual(in(inner, "U")), nullptr);
+    release_instance(depth);
+    EXPECT_EQ(get_generic_actual(in(outer, "T")), nullptr);
+    EXPECT_EQ(get_generic_actual(in(inner, "U")), nullptr);
 }
 
 }  // namespace

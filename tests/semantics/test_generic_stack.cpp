@@ -240,6 +240,39 @@ TEST_F(GenericStack, AssociationsNeedParameterAssociations)
     EXPECT_EQ(get_generic_actual(t), nullptr);
 }
 
+TEST_F(GenericStack, FormalPackageBindingAskedDirectlyLeavesTheStack)
+{
+    NODE* t;
+    NODE* g = generic_package("G", &t);
+    NODE* i1 = instance("I1", g, t, type("A1"), 1);
+    // generic with package P is new G (<>); package H ...; K is new H (I1).
+    NODE* h = decl(N_GEN_PKG, "H");
+    NODE* fp = decl(N_GENERIC_PACKAGE_PARAM, "P");
+    fp->V.v_generic_package_param.model_package_name = g;
+    h->V.v_pkg_spec.generic_parameters = fp;
+    NODE* ref = decl(N_REFERENCE, "I1");
+    ref->V.v_spgm_call.object = i1;
+    NODE* k = instance("K", h, fp, ref, 2);
+
+    // As a signature computation asks for it: bound, nothing pushed.
+    assoc_generic_instance(get_sorted_assoc(k), 2);
+    EXPECT_EQ(mark_instance(), 0);
+    EXPECT_EQ(get_generic_actual(fp), ref);
+    EXPECT_EQ(get_current_instance(g), i1);
+    EXPECT_EQ(get_generic_actual(t)->name, symbol("A1"));   // I1's own actuals
+    unassoc_generic_instance(h);
+    EXPECT_EQ(get_generic_actual(fp), nullptr);
+    EXPECT_EQ(get_current_instance(g), nullptr);
+    EXPECT_EQ(get_generic_actual(t), nullptr);
+
+    // Pushing K pushes the instance its actual refers to as well.
+    empile_instance(k);
+    EXPECT_EQ(mark_instance(), 2);
+    EXPECT_EQ(get_generic_actual(fp), ref);
+    release_instance(0);
+    EXPECT_EQ(get_generic_actual(fp), nullptr);
+}
+
 TEST_F(GenericStack, ChainOfInstancesBeingAnalysed)
 {
     NODE* t;

@@ -71,9 +71,11 @@ TEST_F(StaticDeclsTest, AggregateInitialValues)
             errors += std::string(FE_msgtxt[r.code].key) + "@" + std::to_string(r.line) + " ";
     EXPECT_EQ(count_reports(POSFOLNAM), 1) << errors;
     EXPECT_EQ(count_errors(), 1) << errors;
-    for (const Report& r : reports())
-        if (r.code == POSFOLNAM)
+    for (const Report& r : reports()) {
+        if (r.code == POSFOLNAM) {
             EXPECT_EQ(r.line, pos_line(g->begin)) << "at G's positional value";
+        }
+    }
 }
 
 }  // namespace

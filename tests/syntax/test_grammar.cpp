@@ -8,8 +8,21 @@
 #include <string>
 
 #include "syntax_helpers.h"
+#include "syntax_isolate.h"
+#include "act_spgm.h"
+#include "act_stmt.h"
+#include "pilesyn.h"
+#include "units.h"
 
 using namespace syntax_test;
+using syntax_iso::Outcome;
+using syntax_iso::isolated;
+using syntax_iso::iso_syntax_count;
+using syntax_iso::parse_text_noted;
+using syntax_iso::note;
+using syntax_iso::parse_noted;
+using syntax_iso::start_with_standard;
+using syntax_iso::syntax_fixture;
 
 namespace {
 
@@ -18,6 +31,16 @@ protected:
     void SetUp() override { init_front(); }
     void TearDown() override { FE_set_err_drv(nullptr); }
 };
+
+// The syntax reports among all reports (the semantic actions report too).
+std::vector<Report> syntax_reports()
+{
+    std::vector<Report> v;
+    for (const Report& r : reports())
+        if (r.code == STXERROR)
+            v.push_back(r);
+    return v;
+}
 
 std::string report_list()
 {
@@ -28,33 +51,55 @@ std::string report_list()
     return s;
 }
 
+// Whole fixtures parse with the predefined units and the fixtures' link
+// file, each in a fresh process; only syntax reports count here.
 TEST_F(Grammar, FixturesParseWithoutError)
 {
     const char* files[] = {"declarations.ads", "bodies.adb", "units.adb"};
     for (const char* f : files) {
-        reports().clear();
-        EXPECT_EQ(parse_file(fixture(f)), 0) << f;
-        EXPECT_TRUE(reports().empty()) << f << "\n" << report_list();
-        EXPECT_EQ(top_stack, nullptr);
+        Outcome o = isolated([&] {
+            start_with_standard();
+            parse_noted(syntax_fixture(f));
+        });
+        EXPECT_EQ(o.status, 0) << f << "\n" << o.describe();
+        EXPECT_TRUE(o.noted("result 0")) << f << "\n" << o.describe();
+        EXPECT_EQ(o.syntax_errors(), 0) << f << "\n" << o.describe();
+        EXPECT_TRUE(o.noted("stack empty")) << f;
     }
 }
 
 TEST_F(Grammar, Ada83WordsParseOnlyInAda83Mode)
 {
-    EXPECT_EQ(parse_file(fixture("ada83.ada"), 1), 0);
-    EXPECT_TRUE(reports().empty()) << report_list();
-    reports().clear();
-    parse_file(fixture("ada83.ada"), 0);
-    EXPECT_GT(count(STXERROR), 0);
+    Outcome o = isolated([] {
+        start_with_standard();
+        parse_noted(syntax_fixture("ada83.ada"), 1);
+    });
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_TRUE(o.noted("result 0")) << o.describe();
+    EXPECT_EQ(o.syntax_errors(), 0) << o.describe();
+    o = isolated([] {
+        start_with_standard();
+        parse_noted(syntax_fixture("ada83.ada"), 0);
+    });
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_GT(o.syntax_errors(), 0);
 }
 
 TEST_F(Grammar, SameSourceTwiceGivesSameResult)
 {
-    for (int i = 0; i < 2; ++i) {
-        reports().clear();
-        EXPECT_EQ(parse_file(fixture("bodies.adb")), 0);
-        EXPECT_TRUE(reports().empty());
-    }
+    // Twice in one process: the second parse finds the specification
+    // already analysed and still parses the body alike.
+    Outcome o = isolated([] {
+        start_with_standard();
+        for (int i = 0; i < 2; ++i) {
+            parse_noted(syntax_fixture("bodies.adb"));
+            note("pass " + std::to_string(i));
+        }
+    });
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.syntax_errors(), 0) << o.describe();
+    EXPECT_EQ(o.notes, (std::vector<std::string>{"result 0", "stack empty", "pass 0",
+                                                 "result 0", "stack empty", "pass 1"}));
 }
 
 struct RecoveryCase {
@@ -82,24 +127,27 @@ TEST_F(Grammar, ErrorRecovery)
         {"package P is X : Integer;", 1, 1},
         {"procedure P is begin if X then", 1, 1},
     };
+    // Each in a fresh process: an abandoned parse leaves the construct
+    // actions' state behind, which later tests of this binary would see.
     for (const RecoveryCase& c : cases) {
-        reports().clear();
-        int r = parse_text(c.text);
-        EXPECT_EQ(count(STXERROR), c.messages) << c.text << "\n" << report_list();
-        EXPECT_EQ(r != 0, c.result != 0) << c.text;
-        EXPECT_EQ(top_stack, nullptr) << c.text;
+        Outcome o = isolated([&] { parse_text_noted(c.text); });
+        EXPECT_EQ(o.status, 0) << c.text << "\n" << o.describe();
+        EXPECT_EQ(o.syntax_errors(), c.messages) << c.text << "\n" << o.describe();
+        EXPECT_TRUE(o.noted(c.result != 0 ? "result 1" : "result 0")) << c.text;
+        EXPECT_TRUE(o.noted("stack empty")) << c.text;
     }
 }
 
 TEST_F(Grammar, SyntaxErrorNamesTheToken)
 {
     parse_text("package P is\n   X : : Integer;\nend P;");
-    ASSERT_EQ(reports().size(), 1u);
-    EXPECT_EQ(reports()[0].code, STXERROR);
-    EXPECT_EQ(reports()[0].level, FE_Erreur);
-    EXPECT_EQ(reports()[0].arg, ":");
-    EXPECT_EQ(reports()[0].line, 2);
-    EXPECT_EQ(reports()[0].column, 8);
+    std::vector<Report> stx = syntax_reports();
+    ASSERT_EQ(stx.size(), 1u) << report_list();
+    EXPECT_EQ(stx[0].code, STXERROR);
+    EXPECT_EQ(stx[0].level, FE_Erreur);
+    EXPECT_EQ(stx[0].arg, ":");
+    EXPECT_EQ(stx[0].line, 2);
+    EXPECT_EQ(stx[0].column, 8);
 }
 
 std::string nested(int depth)
@@ -111,16 +159,24 @@ std::string nested(int depth)
 TEST_F(Grammar, StackLimit)
 {
     // Nesting within the 10000 entries parses; beyond them the parse
-    // ends with one report, and the next parse works again.
-    EXPECT_EQ(parse_text(nested(9000)), 0);
-    EXPECT_TRUE(reports().empty());
-    reports().clear();
-    EXPECT_EQ(parse_text(nested(10000)), 1);
-    EXPECT_EQ(count(STXERROR), 1);
-    EXPECT_EQ(top_stack, nullptr);
-    reports().clear();
-    EXPECT_EQ(parse_text(nested(10)), 0);
-    EXPECT_TRUE(reports().empty());
+    // ends with one report, and the next parse works again. In a fresh
+    // process, as the abandoned parse leaves the actions' state behind.
+    Outcome o = isolated([] {
+        auto phase = [](const char* label, int depth) {
+            int before = iso_syntax_count();
+            int r = parse_text(nested(depth));
+            note(std::string(label) + " result " + std::to_string(r) + " syntax " +
+                 std::to_string(iso_syntax_count() - before) + " stack " +
+                 (top_stack == nullptr ? "empty" : "left"));
+        };
+        phase("within", 9000);
+        phase("beyond", 10000);
+        phase("again", 10);
+    });
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.notes, (std::vector<std::string>{"within result 0 syntax 0 stack empty",
+                                                 "beyond result 1 syntax 1 stack empty",
+                                                 "again result 0 syntax 0 stack empty"}));
 }
 
 TEST_F(Grammar, DebugOutputGoesToStandardOutput)
@@ -131,7 +187,44 @@ TEST_F(Grammar, DebugOutputGoesToStandardOutput)
     std::string out = ::testing::internal::GetCapturedStdout();
     yydebug = 0;
     EXPECT_NE(out.find("Reducing stack by rule 1 "), std::string::npos);
-    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(count(STXERROR), 0);
+}
+
+// An abandoned parse must not leave the state of the constructs it was
+// inside for the next analysis. Disabled: the parser frame does not yet
+// reset the return and loop stacks, the subprogram nesting level, the
+// strict-internal flag and the scope levels opened for loading.
+TEST_F(Grammar, DISABLED_AbandonedParseLeavesNoConstructState)
+{
+    Outcome o = isolated([] {
+        start_with_standard();
+        int r = parse_text("procedure P is begin loop declare begin if X then");
+        note("abandoned " + std::string(r != 0 ? "yes" : "no"));
+        note(std::string("return stack ") + (top_return() ? "left" : "empty"));
+        note(std::string("loop stack ") + (top_loop() ? "left" : "empty"));
+        note("level " + std::to_string(level) + " interne_strict " + std::to_string(interne_strict));
+        parse_noted(syntax_fixture("ada83.ada"), 1);
+    });
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.notes, (std::vector<std::string>{"abandoned yes", "return stack empty",
+                                                 "loop stack empty", "level 0 interne_strict 0",
+                                                 "result 0", "stack empty"}));
+    // Abandoned inside a loaded unit: STANDARD stays visible afterwards.
+    std::string cut = std::string(VORMELINK_TEST_TMP) + "/grammar_cut.ads";
+    FILE* f = std::fopen(cut.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("package Cut is\n   X : Integer :=", f);
+    std::fclose(f);
+    o = isolated([&] {
+        start_with_standard();
+        add_unit("GRAMMAR_CUT", symbol(cut.c_str()), nullptr, NAT_SPEC, 0, 0, 0);
+        parse_text("with Grammar_Cut;\npackage Outer is\nend Outer;\n");
+        int before = syntax_iso::iso_code_count(NOTFOUND);
+        parse_text("package Again is\n   B : Boolean := True;\nend Again;\n");
+        note("not found " + std::to_string(syntax_iso::iso_code_count(NOTFOUND) - before));
+    });
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.notes, (std::vector<std::string>{"not found 0"}));
 }
 
 struct EntryCase {
@@ -148,14 +241,19 @@ TEST_F(Grammar, EntryTokensSelectTheFragment)
         {TK_ENTRY_CONST_DEF, "K = 3"},
         {TK_ENTRY_TSC_HEAD, "P.Q"},
         {TK_ENTRY_TSC_HEAD, "generic (G, P.I), J"},
-        {TK_ENTRY_TSC_DECL, "with A; package P is end P;"},
+        {TK_ENTRY_TSC_DECL, "with Ada.Strings; package P is end P;"},
         {TK_ENTRY_STUB_BODY, "X : Integer;"},
     };
+    // In a fresh process with the predefined units: the with clause loads.
     for (const EntryCase& c : good) {
-        reports().clear();
-        inc_buffer(c.text, symbol("frag"), 1, 0, 0);
-        EXPECT_EQ(fe_parse(c.entry), 0) << c.text << "\n" << report_list();
-        EXPECT_TRUE(reports().empty()) << c.text;
+        Outcome o = isolated([&] {
+            start_with_standard();
+            inc_buffer(c.text, symbol("frag"), 1, 0, 0);
+            note("result " + std::to_string(fe_parse(c.entry)));
+        });
+        EXPECT_EQ(o.status, 0) << c.text << "\n" << o.describe();
+        EXPECT_TRUE(o.noted("result 0")) << c.text << "\n" << o.describe();
+        EXPECT_EQ(o.syntax_errors(), 0) << c.text;
     }
     // A compilation is no expression.
     reports().clear();

@@ -11,9 +11,14 @@
 #include "chargement.h"
 #include "ficio.h"
 #include "syntax_helpers.h"
+#include "syntax_isolate.h"
 #include "units.h"
 
 using namespace syntax_test;
+using syntax_iso::Outcome;
+using syntax_iso::isolated;
+using syntax_iso::iso_syntax_count;
+using syntax_iso::note;
 
 namespace {
 
@@ -173,20 +178,29 @@ TEST_F(Loading, SpecificationInTheSameFileIsNotLoaded)
 TEST_F(Loading, AbandonedParseLeavesACleanState)
 {
     // A parse abandoned inside an included text: every level is popped and
-    // the next analysis starts afresh.
+    // the next analysis starts afresh. In a fresh process: the abandoned
+    // parse leaves the construct actions' state (scopes) behind, which
+    // later tests of this binary would see.
     std::string b = write("cut.ads", "package Cut is\n   X : Integer :=");
-    add_unit("LOAD_CUT", symbol(b.c_str()), nullptr, NAT_SPEC, 0, 0, 0);
-    inc_buffer("package Outer is\nend Outer;\n", symbol("outer.ads"), 1, 1, 0);
-    load_unite(name_node("LOAD_CUT"), TK_WITH, nullptr);
-    EXPECT_EQ(level_inc, 2);
-    EXPECT_NE(fe_parse(TK_ENTRY_UNIT), 0);
-    EXPECT_GT(count(STXERROR), 0);
-    EXPECT_EQ(top_stack, nullptr);
-    EXPECT_EQ(level_inc, 0);
-    EXPECT_EQ(pbtok, 0);
-    reports().clear();
-    EXPECT_EQ(parse_text("package Again is\nend Again;\n"), 0);
-    EXPECT_TRUE(reports().empty());
+    Outcome o = isolated([&] {
+        add_unit("LOAD_CUT", symbol(b.c_str()), nullptr, NAT_SPEC, 0, 0, 0);
+        inc_buffer("package Outer is\nend Outer;\n", symbol("outer.ads"), 1, 1, 0);
+        load_unite(name_node("LOAD_CUT"), TK_WITH, nullptr);
+        note("levels " + std::to_string(level_inc));
+        int r = fe_parse(TK_ENTRY_UNIT);
+        note(std::string("abandoned ") + (r != 0 ? "yes" : "no"));
+        note("syntax " + std::string(iso_syntax_count() > 0 ? "some" : "none"));
+        note(std::string("stack ") + (top_stack == nullptr ? "empty" : "left"));
+        note("levels " + std::to_string(level_inc));
+        note("pending " + std::to_string(pbtok));
+        int before = iso_syntax_count();
+        r = parse_text("package Again is\nend Again;\n");
+        note("again " + std::to_string(r) + " syntax " + std::to_string(iso_syntax_count() - before));
+    });
+    EXPECT_EQ(o.status, 0) << o.describe();
+    EXPECT_EQ(o.notes, (std::vector<std::string>{"levels 2", "abandoned yes", "syntax some",
+                                                 "stack empty", "levels 0", "pending 0",
+                                                 "again 0 syntax 0"}));
 }
 
 TEST_F(Loading, UppercaseNode)

@@ -219,6 +219,12 @@ TEST(Tasking, TaskDeclarationsAndBodies)
         fact("worker " + span(worker) + " dsc " + dsc(worker) + " scope " + set(w.task_scope) +
              " discriminant " + id(w.discriminant) + " public " + chain(w.public_part) +
              " type_inc " + set(w.type_inc) + " scoped " + entered(worker));
+        if (NODE* simple = find_in(decls, N_TYPE_TASK_SPEC, "SIMPLE")) {
+            const t_type_task_spec& v = simple->V.v_type_task_spec;
+            fact("simple " + span(simple) + " dsc " + dsc(simple) + " scope " + set(v.task_scope) +
+                 " lists " + chain(v.public_part) + "/" + chain(v.private_part) + " scoped " +
+                 entered(simple));
+        }
         for (NODE* b : {idle_b, server_b, worker_b}) {
             const t_task_body& v = b->V.v_task_body;
             fact(id(b) + " body " + span(b) + " dsc " + dsc(b) + " spec " + kind(v.spec_task) +
@@ -233,7 +239,10 @@ TEST(Tasking, TaskDeclarationsAndBodies)
     EXPECT_EQ(c.status, 0) << c.reports;
     std::string m = missing(c, {
         "decls N_OBJECT:BASE N_OBJECT_TASK_SPEC:IDLE N_OBJECT_TASK_SPEC:SERVER N_TYPE_TASK_SPEC:WORKER "
-        "N_TASK_BODY:IDLE N_TASK_BODY:SERVER N_TASK_BODY:WORKER",
+        "N_TASK_BODY:IDLE N_TASK_BODY:SERVER N_TASK_BODY:WORKER N_TYPE_TASK_SPEC:SIMPLE",
+        // A task type without a definition.
+        "simple 46:4-46:20 dsc 46:14 46:19 is=null begin=null end=null node=yes scope set "
+        "lists -/- scoped yes",
         "idle 3:4-3:13 dsc 3:9 3:12 is=null begin=null end=null node=yes scope null lists -/- "
         "scoped yes",
         "server 5:4-13:14 dsc 5:9 5:14 is=5:16 begin=null end=null node=yes scope set",

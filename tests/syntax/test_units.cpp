@@ -526,12 +526,37 @@ TEST(Units, WithClauseAndUseClause)
     EXPECT_TRUE(errors(c.reports).empty()) << c.reports;
 }
 
+TEST(Units, WithClauseNamingTwoUnitsLoadsBoth)
+{
+    Child c = run([] {
+        NODE* r = analyse("two_withs.adb");
+        chain_facts(r);
+        DSC_UNIT* d = r ? get_dsc_unit(r) : nullptr;
+        std::string withs;
+        for (NODE* w = d ? d->with_unit : nullptr; w; w = w->next)
+            withs += std::string(kind(w)) + ":" + id(w) + ":" + kind(w->V.v_with_unit.unit) + " ";
+        fact("withs " + withs);
+    });
+    EXPECT_EQ(c.status, 0) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F chain N_SPGM_BODY:TWO_WITHS ")) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F withs N_WITH_UNIT:HOST:N_PKG_SPEC N_WITH_UNIT:GREET:N_SPGM_SPEC "))
+        << c.reports;
+    EXPECT_TRUE(errors(c.reports).empty()) << c.reports;
+}
+
 TEST(Units, UnitAlreadyBeingLoadedIsReportedAndSkipped)
 {
-    Child c = run([] { chain_facts(analyse("loop_a.ads")); });
+    Child c = run([] {
+        NODE* a = FE_ana_unit((char*)"LOOP_A", NAT_SPEC);
+        fact(std::string("loop_a ") + kind(a) + " " + id(a));
+        NODE* b = get_unit(symbol("LOOP_B"), NAT_SPEC, 0, 0, 0, 0);
+        DSC_UNIT* d = b ? get_dsc_unit(b) : nullptr;
+        fact(std::string("loop_b ") + kind(b) + " withs " + kind(d ? d->with_unit : nullptr));
+    });
     EXPECT_EQ(c.status, 0) << c.reports;
     EXPECT_TRUE(has(c.reports, "2 DEPRECURS")) << c.reports;
-    EXPECT_TRUE(has(c.reports, "F chain N_PKG_SPEC:LOOP_A ")) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F loop_a N_PKG_SPEC LOOP_A")) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F loop_b N_PKG_SPEC withs NULL")) << c.reports;
 }
 
 TEST(Units, WithOfAnUnlistedUnitIsFatal)
@@ -695,6 +720,29 @@ TEST(Units, AbandonedParseLeavesLibraryLevel)
     EXPECT_NE(c.reports.find("2 STXERROR "), std::string::npos) << c.reports;
     EXPECT_TRUE(has(c.reports, "F chain N_PKG_SPEC:PAIR_ONE N_PKG_SPEC:PAIR_TWO ")) << c.reports;
     EXPECT_TRUE(has(c.reports, "F registered yes")) << c.reports;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Units, NameForms)
+{
+    Child c = run([] {
+        NODE* r = analyse("names.adb");
+        chain_facts(r);
+        if (r && r->nature == N_SPGM_BODY) {
+            std::string decls;
+            for (NODE* p = r->V.v_spgm_body.declaration; p; p = p->next)
+                decls += std::string(kind(p)) + ":" + id(p) + " ";
+            fact("decls " + decls);
+        }
+    });
+    EXPECT_EQ(c.status, 0) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F chain N_SPGM_BODY:NAMES ")) << c.reports;
+    EXPECT_TRUE(has(c.reports, "F decls N_OBJECT:NO N_OBJECT:BASE_VALUE N_OBJECT:FLAG N_SPGM_BODY:\"OR\" "))
+        << c.reports;
+    EXPECT_TRUE(errors(c.reports).empty()) << c.reports;
 }
 
 }  // namespace
