@@ -69,14 +69,24 @@ NODE* first_argument_type(NODE* pragma)
 }
 
 // A simple name's declaration in the scope where the pragma's arguments
-// are looked up.
+// are looked up. That scope is often the region the entity itself opened
+// (a subprogram's parameters), which does not hold the entity: the
+// current region is searched next.
 NODE* declaration_named(NODE* name)
 {
     if (name == nullptr || name->name == nullptr || name->next != nullptr)
         return nullptr;
     if (name->nature != N_LEXICAL)
         return nullptr;
-    return find_inc_dec_type(name);
+    NODE* d = find_inc_dec_type(name);
+    SCOPE* current = get_top_scope();
+    if ((d == nullptr || d->nature != N_SPGM_SPEC) && current != nullptr &&
+        current != get_search_top_scope()) {
+        NODE* other = find_in_scope(current, name, nullptr);
+        if (other != nullptr)
+            d = other;
+    }
+    return d;
 }
 
 void mark_imported(NODE* entity)
@@ -158,10 +168,8 @@ int attach_rep_item(NODE* decl, NODE* item, int with_typeinc)
     if (!is_type_decl(decl) || (decl->nature == N_TYPEINC && !with_typeinc))
         return 0;
     NODE* head = decl->V.v_type.rep_clause;
-    // An item already on the list stays where it is.
-    for (NODE* n = head; n != nullptr; n = next_rep_item(n))
-        if (n == item)
-            return 1;
+    if (head == item)
+        return 1;
     if (item->nature == N_PRAGMA)
         item->V.v_pragma.next_rep_clause = head;
     else if (item->nature == N_REP_CLAUSE)

@@ -2,6 +2,7 @@
 // neutrally (NOTHANDLED at trace level) until the attribute table exists.
 #include "sement.h"
 
+#include "noeud_sem.h"
 #include "systm.h"
 
 static void not_handled(NODE* n, const char* function)
@@ -11,14 +12,16 @@ static void not_handled(NODE* n, const char* function)
     FE_erreur_node(FE_Trace, NOTHANDLED, n, kind, "sement", function, (char*)nullptr);
 }
 
-// Weak: a fuller definition elsewhere in the program takes its place.
 NODE* get_param(NODE* entity)
 {
     NODE* n = entity;
     for (int hops = 0; n != nullptr && hops < 64; hops++) {
         switch (n->nature) {
         case N_GEN_SPGM_INST:
+            // the model is the generic's name as resolved: follow it to the generic
             n = n->V.v_gen_spgm_inst.model;
+            if (n != nullptr && n->nature == N_REFERENCE)
+                n = get_object(n);
             continue;
         case N_INST_TYPE:
             n = n->V.v_inst_type.model;

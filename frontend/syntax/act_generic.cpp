@@ -526,6 +526,14 @@ NODE* act_generic_package_end(NODE* package, NODE* package_kw, NODE* names, NODE
             v.type_list = tmp_liste_type;
             tmp_liste_type = nullptr;
         }
+    } else if (mode_analyse_body == 0) {
+        // Types the private part collected belong to no unit's list: they
+        // must not end up in the next unit's.
+        while (tmp_liste_type != nullptr) {
+            LSTNODE* next = tmp_liste_type->next;
+            delete tmp_liste_type;
+            tmp_liste_type = next;
+        }
     }
     set_parent(package, public_part);
     set_parent(package, private_part);

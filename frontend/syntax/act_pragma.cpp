@@ -30,6 +30,18 @@ void make_pragma(NODE* n, NODE* pragma_kw, NODE* semicolon, NODE* arguments)
         n->end = semicolon->end;
 }
 
+// The region opened or closed last serves the arguments only when it lies
+// in the current region; a region of another unit (left by the loading of
+// a unit, or a closed unit's root) would hide the declarations in view.
+bool pending_within_current()
+{
+    SCOPE* current = get_top_scope();
+    for (SCOPE* s = pending_scope; s != nullptr; s = s->up)
+        if (s == current)
+            return true;
+    return false;
+}
+
 POSITION end_of(NODE* expression)
 {
     return expression->next != nullptr ? *get_end(expression) : expression->end;
@@ -54,7 +66,7 @@ NODE* act_pragma(NODE* pragma_kw, NODE* identifier, NODE* semicolon)
 NODE* act_pragma_arguments_start()
 {
     enable_error_check = 0;
-    use_pending_scope(1);
+    use_pending_scope(pending_within_current() ? 1 : 0);
     return nullptr;
 }
 

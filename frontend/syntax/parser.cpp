@@ -2,9 +2,12 @@
 #include "parser.h"
 
 #include "ada95.tab.h"
+#include "act_spgm.h"
+#include "act_stmt.h"
 #include "incstack.h"
 #include "lexical.h"
 #include "noeud.h"
+#include "pilesyn.h"
 
 // The grammar's token numbers are the scanner's token codes.
 static_assert((int)BT_TK_ENTRY_UNIT == (int)TK_ENTRY_UNIT, "TK_ENTRY_UNIT");
@@ -155,5 +158,14 @@ int fe_parse(int entry)
     // A parse abandoned inside a text leaves levels behind.
     if (top_stack)
         incstack_reset();
+    if (r != 0) {
+        // ... and the constructs' own state: the next analysis starts afresh.
+        pilesyn_reset();
+        level = 0;
+        separate_level = 0;
+        interne_strict = 0;
+        generic_level = 0;
+        mode_private = 0;
+    }
     return r;
 }

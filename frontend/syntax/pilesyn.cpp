@@ -67,3 +67,9 @@ NODE* top_return()
 {
     return return_top;
 }
+
+void pilesyn_reset()
+{
+    loop_top = nullptr;
+    return_top = nullptr;
+}

@@ -15,4 +15,7 @@ void push_return(NODE* body);
 void pop_return(NODE* body);
 NODE* top_return();
 
+// Empties both stacks (after an abandoned parse).
+void pilesyn_reset();
+
 #endif

@@ -414,6 +414,8 @@ TEST_F(GenericMore, TypeListUnlessInstTypeIsSet)
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->V.v_pkg_spec.type_list, nullptr);
     EXPECT_EQ(mode_analyse_body, 0);
+    // Nothing the private part collected is left for the next unit.
+    EXPECT_EQ(tmp_liste_type, nullptr);
 }
 
 TEST_F(GenericMore, FormalsWithDefaultsAndDerivedParent)
@@ -442,6 +444,32 @@ TEST_F(GenericMore, FormalsWithDefaultsAndDerivedParent)
     SCOPE* s = d->V.v_type.scope;
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->assoc, get_sub_scope(find(fix, "REC")));
+    // Rec's primitive operations are derived for the formal.
+    bool make = false;
+    for (LSTNODE* c = d->V.v_type.primitives; c != nullptr; c = c->next)
+        make |= c->node->name == symbol("MAKE");
+    EXPECT_TRUE(make);
+}
+
+TEST_F(GenericMore, FormalPackageWithActuals)
+{
+    NODE* fix = nested(std::string(kBoxGeneric) +
+                       "generic\n"
+                       "   with package P is new G (Integer);\n"
+                       "package H is\n"
+                       "end H;\n");
+    ASSERT_EQ(last_parse_, 0);
+    EXPECT_EQ(errors(), 0);
+    NODE* p = in_kind(find(fix, "H"), "P", N_GENERIC_PACKAGE_PARAM);
+    ASSERT_NE(p, nullptr);
+    NODE* a = p->V.v_generic_package_param.list_assoc_param_generic;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->nature, N_PARAM_ASSOC);
+    EXPECT_EQ(a->V.v_param_assoc.param_name, in(find(fix, "G"), "T"));
+    EXPECT_EQ(get_sorted_assoc(p), a);
+    // The association spans the actual, not the declaration.
+    EXPECT_EQ(pos_line(a->begin), 12);
+    EXPECT_EQ(pos_col(a->begin), (int)std::string("   with package P is new G (").size() + 1);
 }
 
 }  // namespace

@@ -130,6 +130,35 @@ TEST(GenericFrontEnd, LibraryGenericAndInstanceInAPackage)
               "# call resolved\n");
 }
 
+void inspect_lib_swap(NODE*)
+{
+    UNIT* u = find_unit(symbol("LIB_SWAP"));
+    NODE* spec = u != nullptr ? u->spec_node : nullptr;
+    say("spec", kind(spec));
+    if (spec == nullptr || spec->nature != N_GEN_SPGM)
+        return;
+    NODE* t = find_in(spec, "T");
+    say("formal", kind(t) + (spec->V.v_spgm_spec.generic_parameters == t ? " first" : " other"));
+    NODE* a = find_in(spec, "A");
+    say("parameter", kind(a));
+    say("counts", std::to_string(spec->V.v_spgm_spec.min_param) + "/" +
+                      std::to_string(spec->V.v_spgm_spec.max_param));
+}
+
+TEST(GenericFrontEnd, LibraryGenericSubprogram)
+{
+    Child c = analyse(dir() + "generics.lnk", dir() + "lib_swap.ads", inspect_lib_swap);
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(lines_of(c.reports, '2'), "");
+    EXPECT_EQ(lines_of(c.reports, '#'),
+              "# stack 0\n"
+              "# level 0/0\n"
+              "# spec N_GEN_SPGM\n"
+              "# formal N_GENERIC_TYPE first\n"
+              "# parameter N_PARAM_SPEC\n"
+              "# counts 2/2\n");
+}
+
 TEST(GenericFrontEnd, WrongActualsAreReported)
 {
     Child c = analyse(dir() + "generics.lnk", dir() + "bad_actual.ads", nullptr);

@@ -192,9 +192,9 @@ TEST_F(Grammar, DebugOutputGoesToStandardOutput)
 
 // An abandoned parse must not leave the state of the constructs it was
 // inside for the next analysis. Disabled: the parser frame does not yet
-// reset the return and loop stacks, the subprogram nesting level, the
-// strict-internal flag and the scope levels opened for loading.
-TEST_F(Grammar, DISABLED_AbandonedParseLeavesNoConstructState)
+// reset the return and loop stacks, the subprogram nesting level and the
+// strict-internal flag.
+TEST_F(Grammar, AbandonedParseLeavesNoConstructState)
 {
     Outcome o = isolated([] {
         start_with_standard();
@@ -209,22 +209,27 @@ TEST_F(Grammar, DISABLED_AbandonedParseLeavesNoConstructState)
     EXPECT_EQ(o.notes, (std::vector<std::string>{"abandoned yes", "return stack empty",
                                                  "loop stack empty", "level 0 interne_strict 0",
                                                  "result 0", "stack empty"}));
-    // Abandoned inside a loaded unit: STANDARD stays visible afterwards.
+}
+
+// Abandoned inside a loaded unit: STANDARD stays visible afterwards.
+TEST_F(Grammar, AbandonedInsideLoadedUnitKeepsStandardVisible)
+{
     std::string cut = std::string(VORMELINK_TEST_TMP) + "/grammar_cut.ads";
     FILE* f = std::fopen(cut.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("package Cut is\n   X : Integer :=", f);
     std::fclose(f);
-    o = isolated([&] {
+    Outcome o = isolated([&] {
         start_with_standard();
         add_unit("GRAMMAR_CUT", symbol(cut.c_str()), nullptr, NAT_SPEC, 0, 0, 0);
-        parse_text("with Grammar_Cut;\npackage Outer is\nend Outer;\n");
+        int r = parse_text("with Grammar_Cut;\npackage Outer is\nend Outer;\n");
+        note(std::string("abandoned ") + (r != 0 ? "yes" : "no"));
         int before = syntax_iso::iso_code_count(NOTFOUND);
         parse_text("package Again is\n   B : Boolean := True;\nend Again;\n");
         note("not found " + std::to_string(syntax_iso::iso_code_count(NOTFOUND) - before));
     });
     EXPECT_EQ(o.status, 0) << o.describe();
-    EXPECT_EQ(o.notes, (std::vector<std::string>{"not found 0"}));
+    EXPECT_EQ(o.notes, (std::vector<std::string>{"abandoned yes", "not found 0"}));
 }
 
 struct EntryCase {
