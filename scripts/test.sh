@@ -2,7 +2,7 @@
 # Builds and runs every test twice: a normal build and a sanitizer build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" --corpus
 jobs=$(nproc 2>/dev/null || echo 4)
 bash "$here/scripts/build.sh" build
 (cd "$here/build" && ctest --output-on-failure -j "$jobs")

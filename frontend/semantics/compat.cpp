@@ -154,8 +154,10 @@ static void trace_reject(NODE* expr, NODE* t, NODE* f)
 // ---------------------------------------------------------------- the test
 
 // The type-class rows of the test; -1 when rejected, else the new note.
+// An aggregate check's answer (its resolved copy in the second pass) goes
+// to *resolved.
 static int class_fit(NODE* T, NODE* F, NODE* expr, int note, int flags, int* aux,
-                     NODE** dispatch, int depth);
+                     NODE** dispatch, int depth, NODE** resolved);
 
 static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, NODE** dispatch,
                           int depth)
@@ -190,6 +192,7 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
         }
     }
     NODE* any = get_any_type();
+    NODE* resolved = nullptr;
     bool direct = F == T || T == any;
     if (!direct && F->nature == N_INST_TYPE && T->nature == N_INST_TYPE)
         direct = F->V.v_inst_type.model == T->V.v_inst_type.model && is_inst_compat(F, T);
@@ -225,7 +228,7 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
             if (F == T)
                 fit = n;
             else if (T != nullptr)
-                fit = class_fit(T, F, bare, n, flags, aux, dispatch, depth);
+                fit = class_fit(T, F, bare, n, flags, aux, dispatch, depth, &resolved);
         }
         if (fit < 0) {
             trace_reject(expr, T, F);
@@ -236,7 +239,9 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
     trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
           pos_line(expr->begin), pos_col(expr->begin), name_or(T, "???"), kind_name(T),
           name_or(F, "???"), kind_name(F), n);
-    raise_note(expr, n);
+    // The written aggregate stays as it is; the resolution keeps the copy.
+    NODE* result = (resolved != nullptr && bare == expr) ? resolved : expr;
+    raise_note(result, n);
     *note = n;
     if (dispatch != nullptr && *dispatch == nullptr &&
         (expr->nature == N_SPGM_CALL)) {
@@ -246,11 +251,11 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
             type_of_subtype(get_typex(callee, 0, 0)) == expr->V.v_spgm_call.dispatch)
             *dispatch = expr->V.v_spgm_call.dispatch;
     }
-    return expr;
+    return result;
 }
 
 static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, NODE** dispatch,
-                     int depth)
+                     int depth, NODE** resolved)
 {
     int tn = raw_nature(T);
     if (T->nature == N_TYPE && tn != G_discrete && tn != any_fixed && tn != any_scalar &&
@@ -353,6 +358,7 @@ static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, N
                                             flags, aux);
             if (r == nullptr)
                 return -1;
+            *resolved = r;
             return an > n ? an : n;
         }
         return -1;
@@ -367,7 +373,10 @@ static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, N
                     clear_record_current_value(def->V.v_type.V.v_type_record.liste_v);
             }
             NODE* r = assoc_record_aggregate(T, expr, flags, aux);
-            return r != nullptr ? n : -1;
+            if (r == nullptr)
+                return -1;
+            *resolved = r;
+            return n;
         }
         return -1;
     case access_subprg:

@@ -298,3 +298,29 @@ TEST(Pragmas, ConsumedPragmaLeavesNoStatement)
     EXPECT_TRUE(o.noted("SMALL nopos 0")) << all;
     EXPECT_EQ(errors(o), "") << all;
 }
+
+// A syntax error inside the arguments drops the pragma; the next pragma
+// with arguments ends the argument state.
+TEST(Pragmas, SyntaxErrorInsideTheArguments)
+{
+    Outcome o = isolated([] {
+        start("pragmas", "pragmas.lnk");
+        FE_ana_unit((char*)"STANDARD", NAT_SPEC);
+        syntax_iso::parse_text_noted("package Broken is\n"
+                                     "   pragma Optimize (Time, , Space);\n"
+                                     "   type Bits is array (1 .. 8) of Boolean;\n"
+                                     "   pragma Pack (Bits);\n"
+                                     "end Broken;\n");
+        note("error check " + std::to_string(enable_error_check) + " pending " +
+             std::to_string(use_pending));
+        NODE* p = find_in(res_glob, N_PKG_SPEC, "BROKEN");
+        NODE* pub = p ? p->V.v_pkg_spec.public_part : nullptr;
+        note("declarations " + chain(pub));
+        note("BITS " + rep_list(find_in(pub, N_TYPE, "BITS")));
+    });
+    std::string all = all_notes(o);
+    EXPECT_EQ(o.status, 0) << all;
+    EXPECT_EQ(o.syntax_errors(), 1) << all;
+    EXPECT_TRUE(o.noted("error check 1 pending 0")) << all;
+    EXPECT_TRUE(o.noted("BITS PACK")) << all;
+}
