@@ -6,6 +6,7 @@
 #include "noeud_sem.h"
 #include "serror.h"
 #include "fe95main.h"
+#include "fedump.h"
 #include "lexical.h"
 #include "sliste.h"
 
@@ -16,6 +17,9 @@
 #include <vector>
 
 t_liste_unites* liste_unites = nullptr;
+
+void (*d_node)(NODE*) = FE_dump_1node;
+void (*d_all_node)(NODE*) = FE_dump_node;
 
 namespace {
 

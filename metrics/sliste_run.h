@@ -14,6 +14,11 @@ struct t_liste_unites
 // The run's analysed units, in the order the front end returned them.
 extern t_liste_unites* liste_unites;
 
+// The front end's node dumps (one node / a node and its chain), kept to be
+// called from a debugger.
+extern void (*d_node)(NODE*);
+extern void (*d_all_node)(NODE*);
+
 // A new one-cell list holding unit; null (nothing allocated) for a null unit.
 t_liste_unites* nouvelle_unite(NODE* unit);
 // The list with unit appended, unless a cell already holds that very node.

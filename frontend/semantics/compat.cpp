@@ -538,11 +538,11 @@ static NODE* callee_model(NODE* callee)
     for (int hops = 0; c != nullptr && hops < 64; ++hops) {
         if (c->nature == N_GEN_SPGM_INST) {
             empile_instance(c);
-            c = c->V.v_gen_spgm_inst.model;
+            c = get_object(c->V.v_gen_spgm_inst.model);
             continue;
         }
         if (c->nature == N_GEN_SPGM_RENAMES) {
-            c = c->V.v_gen_spgm_renames.original_spec;
+            c = get_object(c->V.v_gen_spgm_renames.original_spec);
             continue;
         }
         if (c->nature == N_SPGM_SPEC_RENAMES)

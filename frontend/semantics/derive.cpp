@@ -158,7 +158,7 @@ void add_if_primitive(NODE* spec)
         break;
     case N_GEN_SPGM_INST:
         empile_instance(spec);
-        s = spec->V.v_gen_spgm_inst.model;
+        s = get_object(spec->V.v_gen_spgm_inst.model);
         if (s != nullptr && s->nature != N_GEN_SPGM)
             s = nullptr;
         break;
@@ -210,9 +210,15 @@ NODE* get_base_type(NODE* node)
         case N_ATTRIBUTE:
             n = n->V.v_attrib.left;
             continue;
+        case N_GENERIC_TYPE: {
+            NODE* actual = get_generic_actual(n);
+            if (actual == nullptr || actual == n)
+                return n;
+            n = actual;
+            continue;
+        }
         case N_TYPE:
         case N_TYPEINC:
-        case N_GENERIC_TYPE:
         case N_TYPE_TASK_SPEC:
         case N_TYPE_PROTECTED_SPEC:
             return n;
@@ -306,7 +312,7 @@ NODE* derive_fct(NODE* op, NODE* parent, NODE* derived_type, int declare, NODE* 
     NODE* source = op;
     if (op->nature == N_GEN_SPGM_INST) {
         empile_instance(op);
-        source = op->V.v_gen_spgm_inst.model;
+        source = get_object(op->V.v_gen_spgm_inst.model);
         if (source == nullptr)
             source = op;
     }
@@ -529,7 +535,7 @@ void create_ne_if_eq(NODE* spec, int in_up_scope)
         return;
     NODE* src = spec;
     if (spec->nature == N_GEN_SPGM_INST) {
-        src = spec->V.v_gen_spgm_inst.model;
+        src = get_object(spec->V.v_gen_spgm_inst.model);
         if (src == nullptr || src->nature != N_GEN_SPGM)
             return;
     } else if (spec->nature != N_SPGM_SPEC && spec->nature != N_GEN_SPGM &&

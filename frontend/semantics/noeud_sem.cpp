@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "geninst.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
@@ -231,6 +232,10 @@ SCOPE* get_sub_scope(NODE* node)
             next = n->V.v_gen_spgm_inst.model;
             break;
         case N_GENERIC_TYPE:
+            if (NODE* actual = get_generic_actual(n)) {
+                next = actual;
+                break;
+            }
             if (n->V.v_type.type_nature == G_derived || n->V.v_type.type_nature == G_derived_with_private) {
                 next = n->V.v_type.V.v_gtype_der.derived_from;
                 break;

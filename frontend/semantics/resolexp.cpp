@@ -418,7 +418,7 @@ NODE* filtre_spgm_call(NODE* multi)
         int depth = mark_instance();
         if (d != nullptr && d->nature == N_GEN_SPGM_INST) {
             empile_instance(d);
-            d = d->V.v_gen_spgm_inst.model;
+            d = get_object(d->V.v_gen_spgm_inst.model);
         }
         bool ok = false;
         if (d != nullptr) {

@@ -440,9 +440,9 @@ int matching_spgm(NODE* candidate, NODE* profile)
             return 0;
         return formals_match(get_param(candidate), get_param(profile), false) ? 1 : 0;
     case N_GEN_SPGM_INST: {
-        NODE* g = candidate->V.v_gen_spgm_inst.model;
+        NODE* g = get_object(candidate->V.v_gen_spgm_inst.model);
         for (int hops = 0; g != nullptr && g->nature == N_GEN_SPGM_RENAMES && hops < 64; ++hops)
-            g = g->V.v_gen_spgm_renames.original_spec;
+            g = get_object(g->V.v_gen_spgm_renames.original_spec);
         if (g == nullptr)
             return 0;
         if (result_type_of(profile, false) != get_typex(candidate, 0, 0))

@@ -1,6 +1,7 @@
 // Statement resolution: if conditions, assignments and call statements.
 #include "resolv_stmt.h"
 
+#include "aggrfit.h"
 #include "compat.h"
 #include "lookup.h"
 #include "noeud.h"
@@ -70,6 +71,8 @@ static void resolve_assign(NODE* st)
         if (t != nullptr)
             fitted = fit_source(t, source, &dispatch);
     }
+    if (fitted == nullptr)
+        report_unfit_aggregate(source, get_typex(chosen, 0, 0));
     if (fitted == nullptr && is_multi(source)) {
         NODE* t = get_typex(chosen, 0, 0);
         fitted = t != nullptr ? get_best(t, source) : source;

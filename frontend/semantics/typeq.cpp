@@ -106,9 +106,15 @@ bool indexing_of(NODE* n)
 NODE* get_type(NODE* node, int mode)
 {
     int depth = mark_instance();
+    NODE* chain = last_instance;
+    int count = nb_instantiation;
+    last_instance = nullptr;
+    nb_instantiation = 0;
     if (depth > 0)
         empile_instance(nullptr);
     NODE* r = get_typex(node, 1, mode);
+    last_instance = chain;
+    nb_instantiation = count;
     release_instance(depth);
     return r;
 }
@@ -178,9 +184,14 @@ NODE* get_typex(NODE* node, int, int mode)
     NODE* n = node;
     NODE* last_call = nullptr;
     bool pending = false;
+    bool through = true;   // the instances the current node refers through are pushed
     Guard guard(n);
     while (n != nullptr) {
         NODE* next = nullptr;
+        if (through) {
+            check_if_instance(n);
+            through = false;
+        }
         switch (n->nature) {
         case N_LEXICAL:
         case N_CHOICE:
@@ -377,6 +388,12 @@ NODE* get_typex(NODE* node, int, int mode)
             answer = generic_level_rule(n);
             goto done;
         case N_GENERIC_TYPE:
+            if (NODE* actual = get_generic_actual(n)) {
+                if (!is_in_open_scope(n)) {
+                    next = actual;
+                    break;
+                }
+            }
             if (pending) {
                 int nat = nature_of(n);
                 if (nat == G_array) {
@@ -477,15 +494,17 @@ NODE* get_typex(NODE* node, int, int mode)
         case N_GEN_SPGM_RENAMES:
             next = n->V.v_gen_spgm_renames.original_spec;
             break;
-        case N_GENERIC_SUBROUTINE_PARAM:
-            next = n->V.v_spgm_spec.type_return;
+        case N_GENERIC_SUBROUTINE_PARAM: {
+            NODE* actual = get_generic_actual(n);
+            next = actual != nullptr ? actual : n->V.v_spgm_spec.type_return;
             break;
+        }
         case N_GEN_SPGM_INST: {
             empile_instance(n);
-            NODE* g = n->V.v_gen_spgm_inst.model;
+            NODE* g = get_object(n->V.v_gen_spgm_inst.model);
             Guard g2(g);
             while (g != nullptr && g->nature == N_GEN_SPGM_RENAMES) {
-                g = g->V.v_gen_spgm_renames.original_spec;
+                g = get_object(g->V.v_gen_spgm_renames.original_spec);
                 if (g2.looped(g))
                     g = nullptr;
             }
@@ -544,6 +563,7 @@ NODE* get_typex(NODE* node, int, int mode)
             answer = nullptr;
             goto done;
         }
+        through = true;
         n = next;
     }
 done:

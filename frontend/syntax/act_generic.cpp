@@ -557,6 +557,14 @@ NODE* act_generic_package_end(NODE* package, NODE* package_kw, NODE* names, NODE
     return package;
 }
 
+NODE* act_instance_declaration(NODE* instance, NODE* semicolon)
+{
+    if (instance != nullptr && semicolon != nullptr)
+        instance->end = semicolon->end;
+    release(semicolon);
+    return instance;
+}
+
 NODE* act_package_instance(NODE* package_kw, NODE* names, NODE* new_kw, NODE* generic_name,
                            NODE* actuals)
 {

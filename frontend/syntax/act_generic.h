@@ -49,5 +49,7 @@ NODE* act_generic_package_end(NODE* package, NODE* package_kw, NODE* names, NODE
                               NODE* semicolon);
 NODE* act_package_instance(NODE* package_kw, NODE* names, NODE* new_kw, NODE* generic_name,
                            NODE* actuals);
+// A package instantiation as a declaration: ends at its ';' (released).
+NODE* act_instance_declaration(NODE* instance, NODE* semicolon);
 
 #endif

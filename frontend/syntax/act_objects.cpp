@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "act_stmt.h"
+#include "aggrfit.h"
 #include "constraint.h"
 #include "lexical.h"
 #include "lookup.h"
@@ -105,6 +106,8 @@ NODE* act_object_declaration(NODE* ids, NODE* colon, NODE* qualifier, NODE* type
 {
     NODE* t = get_type(type_def, 0);
     NODE* v = init != nullptr ? get_best(t, resolve_expr(init, t)) : nullptr;
+    if (v != nullptr && v == init)
+        report_unfit_aggregate(v, t);
     int q = qualifier != nullptr ? qualifier->V.v_lexical.token : 0;
     POSITION end = semi != nullptr ? semi->end : NULLPOS;
     for (NODE* o = ids; o != nullptr; o = o->next) {

@@ -816,7 +816,7 @@ static int yylex(void) { return adalex(); }
 /* 594 */ procedure_call_statement: name ';' { $$ = act_procedure_call($1, $2); } ;
 /* 595 */ internal_package_declaration: TK_INTERNAL package_specification ';' { $$ = act_internal_package($1, $2, $3); } ;
 /* 596 */ package_declaration: package_specification ';' { $$ = act_package_declaration($1, $2); } ;
-/* 597 */ package_declaration: generic_instantiation ';' ;
+/* 597 */ package_declaration: generic_instantiation ';' { $$ = act_instance_declaration($1, $2); } ;
 /* 598 */ package_spec_start: %empty { $$ = act_package_spec_start($-2, $-1); } ;
 /* 599 */ package_specification: TK_PACKAGE package_name_is load_point package_spec_start basic_declarative_part private_part TK_END end_name { $$ = act_package_specification($4, $2, $5, $6, $7, $8); } ;
 /* 600 */ package_name_is: unit_name TK_IS { $$ = act_package_name_is($1, $2); } ;

@@ -65,6 +65,11 @@ static void first_call()
         parse_unit_file(sys, NAT_SPEC, &known);
 }
 
+void fe_first_call()
+{
+    first_call();
+}
+
 static void each_call()
 {
     first_call();

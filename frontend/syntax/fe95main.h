@@ -22,5 +22,7 @@ NODE* FE_ana_file(char* path);
 NODE* FE_ana_unit(char* name, t_nat_lnk kind);
 // Writes the analysed-units report to $FEADA95UNIT when set; works once.
 void FE_finalize();
+// The work of the first analysis (link files, predefined units); once.
+void fe_first_call();
 
 #endif

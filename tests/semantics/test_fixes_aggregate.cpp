@@ -22,11 +22,13 @@ void describe_objects(NODE* units)
 
 TEST(FixesAggregates, Explore)
 {
-    fixestest::Run r = fixestest::analyse("aggr.adb", describe_objects);
-    ASSERT_EQ(0, r.status);
-    for (const auto& f : r.facts)
-        std::printf("%s\n", f.c_str());
-    std::printf("%s", r.diagnostics.c_str());
+    for (const char* file : {"aggr.adb", "aggr_ok.adb"}) {
+        fixestest::Run r = fixestest::analyse(file, describe_objects);
+        ASSERT_EQ(0, r.status);
+        for (const auto& f : r.facts)
+            std::printf("%s\n", f.c_str());
+        std::printf("%s", r.diagnostics.c_str());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,304 @@
+// Shortest names of entities as seen from a point of the program.
+#include "optname.h"
+
+#include <cstring>
+#include <vector>
+
+#include "ficio.h"
+#include "geninst.h"
+#include "lexical.h"
+#include "lookup.h"
+#include "noeud_sem.h"
+#include "pragma.h"
+#include "scope.h"
+#include "tbsymb.h"
+#include "typeq.h"
+#include "units.h"
+
+int fe_strcat(char* buffer, int position, int length, const char* text)
+{
+    if (position < 0 || buffer == nullptr || length <= 0)
+        return -1;
+    if (position >= length) {
+        buffer[length - 1] = '\0';
+        return -1;
+    }
+    if (text == nullptr)
+        text = "";
+    size_t n = std::strlen(text);
+    if ((size_t)position + n + 1 <= (size_t)length) {
+        std::memcpy(buffer + position, text, n + 1);
+        return position + (int)n;
+    }
+    size_t room = (size_t)(length - 1 - position);
+    std::memcpy(buffer + position, text, room);
+    buffer[length - 1] = '\0';
+    return -1;
+}
+
+// Ancestors that give a component of an expanded name.
+static bool names_a_region(NODE* n)
+{
+    if (n->name == nullptr)
+        return false;
+    if (get_dsc_unit(n) != nullptr)
+        return true;
+    switch (n->nature) {
+    case N_BLOCK:
+    case N_LOOP:
+    case N_LOOP_WHILE:
+    case N_LOOP_FOR:
+    case N_OBJECT_TASK_SPEC:
+    case N_TYPE_TASK_SPEC:
+    case N_OBJECT_PROTECTED_SPEC:
+    case N_TYPE_PROTECTED_SPEC:
+    case N_ENTRY_DECLARATION:
+    case N_ENTRY_ACCEPT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The enclosing declaration of n: the recorded parent unit of a unit with
+// a descriptor, else the header's parent.
+static NODE* ancestor_of(NODE* n)
+{
+    DSC_UNIT* d = get_dsc_unit(n);
+    if (d != nullptr && d->parent_unit != nullptr && d->parent_unit != n)
+        return d->parent_unit;
+    return n->parent;
+}
+
+// What stands for entity when its name is written: the type of a type
+// attribute, the type mark of an anonymous subtype.
+static NODE* named_entity(NODE* entity)
+{
+    for (int guard = 0; entity != nullptr && guard < 32; ++guard) {
+        if (entity->nature == N_ATTRIBUTE) {
+            NODE* t = get_type(entity, 0);
+            if (t == nullptr || t == entity)
+                return entity;
+            entity = t;
+        } else if (entity->nature == N_SUBTYPE && entity->name == nullptr &&
+                   entity->V.v_subtype.type_parent != nullptr) {
+            NODE* mark = entity->V.v_subtype.type_parent;
+            if (mark->nature == N_REFERENCE && mark->V.v_spgm_call.object != nullptr)
+                mark = mark->V.v_spgm_call.object;
+            if (mark == entity)
+                return entity;
+            entity = mark;
+        } else {
+            return entity;
+        }
+    }
+    return entity;
+}
+
+static bool denotes(NODE* found, NODE* entity)
+{
+    if (found == nullptr)
+        return false;
+    if (found == entity)
+        return true;
+    return found->nature == N_TYPEINC &&
+           found->V.v_type.V.v_type_inc.full_definition == entity;
+}
+
+static NODE* component(IDENT* id)
+{
+    return alloc_node(id, TK_IDENTIFIER, nullptr, 0, 0, 0, 0);
+}
+
+static void free_chain(NODE* n)
+{
+    while (n != nullptr) {
+        NODE* next = n->next;
+        n->next = nullptr;
+        Xfree_node(&n);
+        n = next;
+    }
+}
+
+static NODE* resolve_from(NODE* context, NODE* candidate)
+{
+    int depth = mark_instance();
+    NODE* r = search_from(context, candidate);
+    release_instance(depth);
+    return r;
+}
+
+int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
+                        IDENT** with_required)
+{
+    if (with_required != nullptr)
+        *with_required = nullptr;
+    if (buffer == nullptr || length <= 0)
+        return 0;
+    buffer[0] = '\0';
+    entity = named_entity(entity);
+    if (entity == nullptr)
+        return 1;
+
+    // Candidates from the entity outward.
+    NODE* candidate = nullptr;
+    NODE* found = nullptr;
+    NODE* outermost = nullptr;
+    IDENT* unit_to_with = nullptr;
+    bool ok = false;
+    std::vector<NODE*> seen;
+    for (NODE* a = entity; a != nullptr && !ok; a = ancestor_of(a)) {
+        bool loop = false;
+        for (NODE* s : seen)
+            if (s == a)
+                loop = true;
+        if (loop || seen.size() > 1000)
+            break;
+        seen.push_back(a);
+        if (a != entity && !names_a_region(a))
+            continue;
+        if (a->name == nullptr)
+            continue;
+        NODE* c = component(a->name);
+        c->next = candidate;
+        candidate = c;
+        outermost = a;
+        DSC_UNIT* d = get_dsc_unit(a);
+        if (unit_to_with == nullptr && d != nullptr && d->library_unit_name != nullptr &&
+            (a->in_scope & IN_SCOPE_LIBRARY))
+            unit_to_with = d->library_unit_name;
+        found = resolve_from(context, candidate);
+        ok = denotes(found, entity) || (a == entity && a->nature == N_PARAM_SPEC);
+    }
+
+    if (!ok && context != nullptr && candidate != nullptr) {
+        if (found == nullptr && unit_to_with != nullptr && with_required != nullptr &&
+            !search_with(context, unit_to_with))
+            *with_required = unit_to_with;
+        DSC_UNIT* od = get_dsc_unit(outermost);
+        if (od == nullptr || !od->is_internal) {
+            NODE* c = component(symbol("STANDARD"));
+            c->next = candidate;
+            NODE* again = resolve_from(context, c);
+            if (denotes(again, entity)) {
+                candidate = c;
+                found = again;
+                ok = true;
+            } else {
+                c->next = nullptr;
+                free_chain(c);
+            }
+        }
+    }
+
+    int result = 1;
+    if (ok || found == nullptr) {
+        int pos = 0;
+        for (NODE* c = candidate; c != nullptr && pos >= 0; c = c->next) {
+            if (c != candidate)
+                pos = fe_strcat(buffer, pos, length, ".");
+            pos = fe_strcat(buffer, pos, length, name(c->name));
+        }
+        if (pos < 0)
+            result = 0;
+    }
+    free_chain(candidate);
+
+    if (found == nullptr || vg_mode_fullname) {
+        char full[FE_NAME_BUF];
+        get_full_name(entity, full, sizeof full);
+        if (full[0] != '\0') {
+            buffer[0] = '\0';
+            result = fe_strcat(buffer, 0, length, full) >= 0 ? 1 : 0;
+        }
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- older forms
+
+// The units enclosing context, innermost first.
+static void context_chain(NODE* context, std::vector<NODE*>& chain)
+{
+    for (NODE* n = context; n != nullptr && chain.size() < 1000; n = n->parent) {
+        for (NODE* s : chain)
+            if (s == n)
+                return;
+        chain.push_back(n);
+    }
+}
+
+static bool on_chain(NODE* a, const std::vector<NODE*>& chain)
+{
+    for (NODE* c : chain) {
+        if (c == a)
+            return true;
+        if (c->nature == N_PKG_BODY && c->V.v_pkg_body.spec_pkg == a)
+            return true;
+    }
+    return false;
+}
+
+void FE_get_optimal_name_old(NODE* entity, NODE* context, char* buffer)
+{
+    if (buffer == nullptr)
+        return;
+    buffer[0] = '\0';
+    NODE* list[100];
+    int count = 0;
+    for (NODE* n = entity; n != nullptr && count < 100; n = n->parent)
+        list[count++] = n;
+    std::vector<NODE*> chain;
+    context_chain(context, chain);
+    int from = count - 1;
+    bool relative = false;
+    for (int i = 1; i < count; ++i)
+        if (on_chain(list[i], chain)) {
+            from = i - 1;
+            relative = true;
+            break;
+        }
+    int pos = 0;
+    for (int i = from; i >= 0 && pos >= 0; --i) {
+        NODE* n = list[i];
+        if (n->name == nullptr)
+            continue;
+        DSC_UNIT* d = get_dsc_unit(n);
+        if (!relative && d != nullptr && d->library_unit_name != nullptr) {
+            buffer[0] = '\0';
+            pos = fe_strcat(buffer, 0, FE_NAME_BUF, name(d->library_unit_name));
+            continue;
+        }
+        if (pos > 0)
+            pos = fe_strcat(buffer, pos, FE_NAME_BUF, ".");
+        pos = fe_strcat(buffer, pos, FE_NAME_BUF, name(n->name));
+    }
+}
+
+IDENT* FE_get_with_required(NODE* entity, NODE* context)
+{
+    IDENT* unit = nullptr;
+    std::vector<NODE*> chain;
+    context_chain(context, chain);
+    int guard = 0;
+    for (NODE* n = entity; n != nullptr && guard < 1000; n = n->parent, ++guard) {
+        if (n != entity && on_chain(n, chain))
+            return nullptr;
+        DSC_UNIT* d = get_dsc_unit(n);
+        if (unit == nullptr && d != nullptr && d->library_unit_name != nullptr &&
+            (n->in_scope & IN_SCOPE_LIBRARY))
+            unit = d->library_unit_name;
+    }
+    if (unit == nullptr)
+        return nullptr;
+    for (NODE* c : chain) {
+        DSC_UNIT* d = get_dsc_unit(c);
+        if (d == nullptr || !(c->in_scope & IN_SCOPE_LIBRARY))
+            continue;
+        for (NODE* w = d->with_unit; w != nullptr; w = w->next)
+            if (w->nature == N_WITH_UNIT && w->name == unit)
+                return nullptr;
+        return unit;
+    }
+    return nullptr;
+}

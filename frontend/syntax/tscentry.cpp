@@ -1,0 +1,248 @@
+// Entries that analyse unit-test script fragments held in memory: each
+// pushes its text and parses it with its own entry pseudo-token.
+#include "tscentry.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "act_types.h"
+#include "fe95main.h"
+#include "ficio.h"
+#include "incstack.h"
+#include "lexical.h"
+#include "noeud.h"
+#include "parser.h"
+#include "resolv.h"
+#include "scope.h"
+#include "noeud_sem.h"
+#include "systm.h"
+#include "tbsymb.h"
+#include "tscvalue.h"
+
+int prof_tsc = 0;
+NODE* node_stub_courant = nullptr;
+
+static NODE* stub_list = nullptr;
+static NODE* stub_tail = nullptr;
+
+// A node without position that names a scope.
+static NODE* scope_name_node(const char* text)
+{
+    return alloc_node(symbol(text), TK_IDENTIFIER, nullptr, 0, 0, 0, 0);
+}
+
+static const char* show(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+NODE* FE_srctsc(char* text, char* name, int line, int token)
+{
+    fe_first_call();
+    yydebug = 0;
+    if (text == nullptr || *text == '\0')
+        return nullptr;
+    inc_buffer(text, symbol(name != nullptr ? name : ""), line, 0, vg_ana_mode);
+    fe_parse(token);
+    return res_glob;
+}
+
+NODE* FE_srctsc_begin(char* context, char* name, int line, char* begin_line)
+{
+    FE_srctsc(nullptr, name, line, TK_ENTRY_UNIT);
+    if (std::getenv("VELKA_FE95TRACE")) {
+        opentrace();
+        FE_set_err_drv(nullptr);
+    }
+    trace("fe95main: analyse(begin) %s\n", show(context));
+    creat_scope(nullptr);
+    NODE* ctx = FE_srctsc(context, name, line, TK_ENTRY_TSC_DECL);
+    name_scope(scope_name_node("_TSC_MAIN"));
+    prof_tsc = 1;
+    trace("fe95main: analyse(begin line ) %s\n", show(begin_line));
+    NODE* head = FE_srctsc(begin_line, name, line, TK_ENTRY_TSC_HEAD);
+    if (head == nullptr || head->nature != N_TSC_MAIN) {
+        head = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
+        head->nature = N_TSC_MAIN;
+        std::memset(&head->V, 0, sizeof head->V);
+    }
+    head->V.v_tsc_main.contexte = ctx;
+    NODE* nonil = scope_name_node("NONIL");
+    nonil->nature = N_NONIL;
+    add_in_scope(nonil, INSERT_UNIQUE);
+    NODE* nil = scope_name_node("NIL");
+    nil->nature = N_NULL_PTR;
+    add_in_scope(nil, INSERT_UNIQUE);
+    return head;
+}
+
+NODE* FE_srctsc_declar(char* text, char* name, int line, LSTNODE** types)
+{
+    trace("fe95main: analyse(declar) %s\n", show(text));
+    LSTNODE** saved_list = liste_type_tsc;
+    LSTNODE* saved_last = last_liste_type_tsc;
+    int saved_body = mode_analyse_body;
+    liste_type_tsc = types;
+    last_liste_type_tsc = nullptr;
+    if (types != nullptr)
+        for (last_liste_type_tsc = *types;
+             last_liste_type_tsc != nullptr && last_liste_type_tsc->next != nullptr;
+             last_liste_type_tsc = last_liste_type_tsc->next) {
+        }
+    mode_analyse_body = 1;
+    NODE* r = FE_srctsc(text, name, line, TK_ENTRY_DECL_PART);
+    mode_analyse_body = saved_body;
+    liste_type_tsc = saved_list;
+    last_liste_type_tsc = saved_last;
+    return r;
+}
+
+NODE* FE_srctsc_current(char* text, char* name, int line)
+{
+    trace("fe95main: analyse(suite) %s\n", show(text));
+    return FE_srctsc(text, name, line, TK_ENTRY_DECL_PART);
+}
+
+static NODE* parse_in_level(char* text, char* name, int line, int depth, const char* owner)
+{
+    FE_tsc_close_level(depth + 1);
+    NODE* r = FE_srctsc(text, name, line, TK_ENTRY_DECL_PART);
+    creat_scope(scope_name_node(owner));
+    ++prof_tsc;
+    return r;
+}
+
+NODE* FE_srctsc_service(char* text, char* name, int line)
+{
+    trace("fe95main: analyse(service) %s\n", show(text));
+    return parse_in_level(text, name, line, 1, "_TSC_SERVICE");
+}
+
+NODE* FE_srctsc_test(char* text, char* name, int line)
+{
+    trace("fe95main: analyse(test) %s\n", show(text));
+    return parse_in_level(text, name, line, 2, "_TSC_TEST");
+}
+
+void FE_tsc_open_level(int level, char* a, char* b)
+{
+    std::string owner = std::string("_") + show(a) + "_" + show(b);
+    while (prof_tsc < level) {
+        creat_scope(scope_name_node(owner.c_str()));
+        ++prof_tsc;
+    }
+}
+
+void FE_tsc_close_level(int level)
+{
+    // Never below the scopes the script itself opened.
+    while (prof_tsc >= level && prof_tsc > 0 && top_scope != nullptr) {
+        close_scope();
+        --prof_tsc;
+    }
+}
+
+NODE* FE_tsc_const(char* text, char* name, int line)
+{
+    trace("fe95main: analyse(expr) %s\n", show(text));
+    return FE_srctsc(text, name, line, TK_ENTRY_EXPR);
+}
+
+NODE* FE_tsc_const_def(char* text, char* name, int line)
+{
+    trace("fe95main: analyse(const) %s\n", show(text));
+    return FE_srctsc(text, name, line, TK_ENTRY_CONST_DEF);
+}
+
+NODE* FE_tsc_var(char* text, char* name, int line)
+{
+    trace("fe95main: analyse(var) %s\n", show(text));
+    with_init = 0;
+    with_tab_idx = 0;
+    mode_var_ut = 1;
+    NODE* r = FE_srctsc(text, name, line, TK_ENTRY_VAR);
+    mode_var_ut = 0;
+    return r;
+}
+
+NODE* FE_tsc_stub(char* text, char* name, int line)
+{
+    trace("fe95main: analyse(stub) %s\n", show(text));
+    stub_mode_analyse = 1;
+    mode_muet_ut = 1;
+    NODE* r = FE_srctsc(text, name, line, TK_ENTRY_STUB);
+    stub_mode_analyse = 0;
+    mode_muet_ut = 0;
+    return r;
+}
+
+static bool stubbable(NODE* spec)
+{
+    if (spec == nullptr)
+        return false;
+    switch (spec->nature) {
+    case N_SPGM_SPEC:
+    case N_SPGM_BODY:
+    case N_PKG_SPEC:
+    case N_PKG_BODY:
+    case N_OBJECT_PROTECTED_SPEC:
+    case N_TYPE_PROTECTED_SPEC:
+    case N_PROTECTED_BODY:
+    case N_GEN_PKG:
+    case N_GEN_SPGM:
+    case N_SEPARATE_SPGM_BODY:
+    case N_SEPARATE_PKG:
+    case N_SEPARATE_PROTECTED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+NODE* FE_srctsc_stub(char* body, char* name, char* decl, int line)
+{
+    trace("fe95main: analyse(decl_stub) %s\n", show(decl));
+    std::string text = std::string(show(decl)) + " END";
+    NODE* stub = FE_srctsc(const_cast<char*>(text.c_str()), name, line,
+                           TK_ENTRY_SEPARATE_STUB);
+    if (stub == nullptr || stub->nature != N_STUB) {
+        FE_erreur(FE_Warning, UNITNOTFOUND, nullptr, 0, 0, show(decl), (char*)nullptr);
+        return nullptr;
+    }
+    NODE* spec = stub->V.v_stub.spec;
+    creat_scope(stub);
+    if (spec != nullptr) {
+        SCOPE* s = get_sub_scope(spec);
+        if (s != nullptr)
+            link_scope(top_scope, s);
+    }
+    NODE* saved = node_stub_courant;
+    node_stub_courant = stub;
+    mode_muet_ut = 1;
+    NODE* decls = FE_srctsc(body, name, line, TK_ENTRY_STUB_BODY);
+    mode_muet_ut = 0;
+    node_stub_courant = saved;
+    stub->V.v_stub.decl_part = append_yytype(stub->V.v_stub.decl_part, decls);
+    close_scope();
+    add_in_scope(stub, INSERT_OVERLOAD);
+    if (!stubbable(spec)) {
+        FE_erreur_node(FE_Warning, STUBINST, stub, stub->name ? ::name(stub->name) : "",
+                       (char*)nullptr);
+        return stub;
+    }
+    complete_package_muet(stub);
+    stub->next = nullptr;
+    if (stub_tail == nullptr)
+        stub_list = stub;
+    else
+        stub_tail->next = stub;
+    stub_tail = stub;
+    return stub;
+}
+
+NODE* get_stub_list()
+{
+    return stub_list;
+}

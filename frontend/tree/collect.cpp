@@ -1,0 +1,474 @@
+// Node collector and node statistics.
+#include "collect.h"
+
+#include <cstdio>
+
+#include "ficio.h"
+#include "geninst.h"
+#include "systm.h"
+#include "tbsymb.h"
+
+#pragma GCC diagnostic error "-Wswitch"
+
+int cnt_nature[NB_NATURE][CNT_COLUMNS];
+
+// Marks each node of a cell list; a list that comes back on itself stops.
+static void mark_cells(LSTNODE* list, int depth)
+{
+    LSTNODE* slow = nullptr;
+    long count = 0;
+    for (LSTNODE* c = list; c != nullptr; c = c->next) {
+        mark_node(c->node, depth);
+        ++count;
+        if ((count & (count - 1)) == 0)
+            slow = c;
+        else if (c->next == slow)
+            return;
+    }
+}
+
+#define M(rec, f) mark_node(node->V.v_##rec.f, depth)
+#define MARKER(KIND) void mark_##KIND(NODE* node, int depth)
+
+MARKER(SPGM_SPEC)
+{
+    M(spgm_spec, body_spgm); M(spgm_spec, body_stub); M(spgm_spec, signature);
+    M(spgm_spec, generic_parameters); M(spgm_spec, formal_parameters); M(spgm_spec, type_return);
+}
+MARKER(SIGNATURE) { M(signature, object); }
+MARKER(UNRESOLVED_CALL) { M(unresolved_call, suite); }
+MARKER(WITH_UNIT) { M(with_unit, unit); }
+MARKER(REFERENCE)
+{
+    M(spgm_call, family_idx); M(spgm_call, param_association); M(spgm_call, selecteur);
+}
+MARKER(PARENT) { M(parent, expr); }
+MARKER(REP_CLAUSE) { M(rep_clause, object); M(rep_clause, description); }
+MARKER(USE) { M(use, use_list); }
+MARKER(CONSTR) { M(constr, expr); M(constr, range); }
+
+#define MT(sv, f) mark_node(node->V.v_type.V.v_##sv.f, depth)
+MARKER(TYPE)
+{
+    M(type, private_in); M(type, type_inc); M(type, rep_clause); M(type, discriminant);
+    mark_cells(node->V.v_type.primitives, depth);
+    switch (node->V.v_type.type_nature) {
+    case boolean_type: case enumered: case enumered_char: case character_type:
+    case wide_character_type: case wide_wide_character_type:
+        MT(type_enum, liste_v); break;
+    case integer: MT(type_integer, range); break;
+    case modular: MT(type_modular, modulus); break;
+    case access_type: MT(type_access, target); break;
+    case float_type: MT(type_float, digits); MT(type_float, range); break;
+    case fixed_type: MT(type_fixed, delta); MT(type_fixed, range); break;
+    case fixed_digit_type:
+        MT(type_fixed_digit, digits); MT(type_fixed_digit, delta); MT(type_fixed_digit, range);
+        break;
+    case unconstr_array: case constr_array:
+        MT(type_array, elements); MT(type_array, array_index_definition); break;
+    case G_array: MT(gtype_array, elements); MT(gtype_array, array_index_definition); break;
+    case record: MT(type_record, liste_v); break;
+    case access_subprg:
+        MT(type_access_spgm, formal_parameters); MT(type_access_spgm, type_return); break;
+    case G_access_spgm:
+        MT(gtype_access_spgm, formal_parameters); MT(gtype_access_spgm, type_return); break;
+    case derived: MT(type_der, derived_from); MT(type_der, derivation_constraint); break;
+    case tag_extended:
+        MT(type_der, derived_from); MT(type_der, derivation_constraint); MT(type_der, liste_v);
+        break;
+    case G_derived: case G_derived_with_private: MT(gtype_der, derived_from); break;
+    default: break;
+    }
+}
+MARKER(TYPEINC)
+{
+    M(type, private_in); M(type, type_inc); M(type, discriminant);
+    mark_cells(node->V.v_type.primitives, depth);
+    MT(type_inc, derived_from); MT(type_inc, full_definition);
+}
+#undef MT
+MARKER(RANGE) { M(range, subtype); M(range, first); M(range, last); }
+MARKER(SUBTYPE) { M(subtype, type_parent); M(subtype, constraint); }
+MARKER(OBJECT)
+{
+    M(object, private_decl); M(object, public_decl); M(object, object_type); M(object, expression);
+}
+MARKER(DISCRIM_ASSOC) { M(discrim_assoc, discriminant_selector_name); M(discrim_assoc, expression); }
+MARKER(DISCRIM_CASE) { M(discrim_case, discriminant_name); M(discrim_case, variant_list); }
+MARKER(VARIANT) { M(variant, lst_choice); M(variant, field_list); }
+MARKER(ASSOC) { M(assoc, choice_list); M(assoc, expression); }
+MARKER(ASSIGN) { M(assign, variable); M(assign, expression); }
+MARKER(ELSIF) { M(elsif, condition); M(elsif, then_statements); }
+MARKER(CASE) { M(case, expression); M(case, when_statements); }
+MARKER(WHEN) { M(when, choice_list); M(when, statements); }
+MARKER(OR_SELECT) { M(or_select, guard_condition); M(or_select, alternative); }
+MARKER(TIMED_SELECT) { M(timed_select, alternative); M(timed_select, or_select); }
+MARKER(ASYNC_SELECT) { M(async_select, alternative); M(async_select, then_abort_statements); }
+MARKER(WHEN_EXCEPTION) { M(when_exception, liste_choix); M(when_exception, statements); }
+MARKER(QUALIFIED) { M(qualified, type); M(qualified, expression); }
+MARKER(ALLOC) { M(alloc, type); M(alloc, expression); }
+MARKER(AGGREGATE) { M(aggregate, type_agregat); M(aggregate, assoc_list); M(aggregate, expression); }
+MARKER(IF)
+{
+    M(if, condition); M(if, then_statements); M(if, first_elsif); M(if, else_statements);
+}
+MARKER(LOOP) { M(loop, loop_statements); }
+MARKER(LOOP_WHILE) { M(loop, ident_or_expr); M(loop, loop_statements); }
+MARKER(LOOP_FOR) { M(loop, ident_or_expr); M(loop, subtype_ref); M(loop, loop_statements); }
+MARKER(BLOCK) { M(block, declaration); M(block, statements); M(block, exceptions); }
+MARKER(EXIT) { M(exit, boucle_avortee); M(exit, condition); }
+MARKER(GOTO) { M(goto, destination); }
+MARKER(REQUEUE) { M(requeue, entry_name_reference); }
+MARKER(DELAY) { M(delay, expression); }
+MARKER(ABORT) { M(abort, task_aborted); }
+MARKER(PRAGMA) { M(pragma, args); }
+MARKER(EXCEPTION_RENAMES) { M(exception_renames, original_exception); }
+MARKER(PARAM_SPEC) { M(param_spec, type); M(param_spec, default_value); }
+MARKER(SEPARATE_STUB) { M(separate_stub, spec); }
+MARKER(SPGM_BODY)
+{
+    M(spgm_body, specif); M(spgm_body, parameters); M(spgm_body, declaration);
+    M(spgm_body, statements); M(spgm_body, exceptions);
+}
+MARKER(SPGM_CALL)
+{
+    M(spgm_call, family_idx); M(spgm_call, param_association); M(spgm_call, selecteur);
+}
+MARKER(PARAM_ASSOC)
+{
+    M(param_assoc, param_name); M(param_assoc, param_value); M(param_assoc, next_sorted_param);
+}
+MARKER(RETURN) { M(return, entity); M(return, expression); }
+MARKER(PKG_SPEC)
+{
+    M(pkg_spec, body_pkg); M(pkg_spec, body_stub); M(pkg_spec, generic_parameters);
+    M(pkg_spec, public_part); M(pkg_spec, private_part);
+}
+MARKER(PKG_BODY)
+{
+    M(pkg_body, spec_pkg); M(pkg_body, decl_part); M(pkg_body, body_part); M(pkg_body, exception_part);
+}
+MARKER(TASK_BODY)
+{
+    M(task_body, spec_task); M(task_body, decl_part); M(task_body, body_part);
+    M(task_body, exception_part);
+}
+MARKER(OBJECT_RENAMES)
+{
+    M(object_renames, object_type); M(object_renames, constraint); M(object_renames, original_object);
+}
+MARKER(PKG_RENAMES) { M(pkg_renames, original_pkg_spec); }
+MARKER(GEN_PKG_RENAMES) { M(gen_pkg_renames, original_spec); }
+MARKER(GEN_SPGM_RENAMES) { M(gen_spgm_renames, original_spec); }
+MARKER(SPGM_BODY_RENAMES)
+{
+    M(spgm_body_renames, original_spec); M(spgm_body_renames, specif); M(spgm_body_renames, parameters);
+}
+MARKER(OBJECT_TASK_SPEC)
+{
+    M(object_task_spec, body_task); M(object_task_spec, body_stub);
+    M(object_task_spec, public_part); M(object_task_spec, private_part);
+}
+MARKER(OBJECT_PROTECTED_SPEC)
+{
+    M(object_protected_spec, body_protected); M(object_protected_spec, body_stub);
+    M(object_protected_spec, public_part); M(object_protected_spec, private_part);
+}
+MARKER(TYPE_TASK_SPEC)
+{
+    M(type_task_spec, body_task); M(type_task_spec, type_inc); M(type_task_spec, body_stub);
+    M(type_task_spec, discriminant); M(type_task_spec, public_part); M(type_task_spec, private_part);
+}
+MARKER(TYPE_PROTECTED_SPEC)
+{
+    M(type_protected_spec, body_protected); M(type_protected_spec, type_inc);
+    M(type_protected_spec, body_stub); M(type_protected_spec, discriminant);
+    M(type_protected_spec, public_part); M(type_protected_spec, private_part);
+}
+MARKER(PROTECTED_BODY) { M(protected_body, prot_spec); M(protected_body, body_part); }
+MARKER(ENTRY_DECLARATION)
+{
+    M(entry_declaration, entry_body); M(entry_declaration, signature);
+    M(entry_declaration, subtype_def); M(entry_declaration, parametres);
+}
+MARKER(ENTRY_SELECT)
+{
+    M(entry_select, entry_decl); M(entry_select, entry_index); M(entry_select, parametres);
+    M(entry_select, statements); M(entry_select, exceptions);
+}
+MARKER(ENTRY_ACCEPT)
+{
+    M(entry_accept, entry_decl); M(entry_accept, entry_index); M(entry_accept, parametres);
+    M(entry_accept, statements); M(entry_accept, exceptions);
+}
+MARKER(ENTRY_BODY)
+{
+    M(entry_body, entry_decl); M(entry_body, entry_index_ident); M(entry_body, entry_index_subtype);
+    M(entry_body, parametres); M(entry_body, entry_barrier_condition); M(entry_body, declaration);
+    M(entry_body, statements); M(entry_body, exceptions);
+}
+MARKER(SELECT)
+{
+    M(select, guard_condition); M(select, alternative); M(select, or_select);
+    M(select, else_statements);
+}
+MARKER(COND_SELECT) { M(select, alternative); M(select, else_statements); }
+MARKER(RAISE) { M(raise, exception_handler); M(raise, exception_name); }
+MARKER(GENERIC_OBJECT) { M(generic_object, type_object); M(generic_object, expression); }
+MARKER(GENERIC_PACKAGE_PARAM)
+{
+    M(generic_package_param, model_package_name); M(generic_package_param, list_assoc_param_generic);
+}
+MARKER(GEN_PKG_INST) { M(gen_pkg_inst, model); M(gen_pkg_inst, param_inst); }
+MARKER(GEN_SPGM_INST)
+{
+    M(gen_spgm_inst, signature); M(gen_spgm_inst, model); M(gen_spgm_inst, param_inst);
+}
+MARKER(CST_ENUM) { M(cst_enum, type_return); M(cst_enum, signature); }
+MARKER(ATTRIBUTE)
+{
+    M(attrib, type_return); M(attrib, value); M(attrib, value2); M(attrib, left); M(attrib, args);
+}
+MARKER(MULTI_SOL) { mark_cells(node->V.v_multi_sol.list, depth); }
+MARKER(INST_TYPE)
+{
+    M(inst_type, model);
+    mark_cells(node->V.v_inst_type.instances, depth);
+}
+#undef M
+#undef MARKER
+
+static void mark_kind(NODE* n, int depth)
+{
+    if ((unsigned)n->nature >= (unsigned)NB_NATURE)
+        return;
+    switch (n->nature) {
+    case N_SPGM_SPEC: case N_SPGM_SPEC_RENAMES: case N_GENERIC_SUBROUTINE_PARAM: case N_GEN_SPGM:
+        mark_SPGM_SPEC(n, depth); break;
+    case N_SIGNATURE: mark_SIGNATURE(n, depth); break;
+    case N_UNRESOLVED_CALL: mark_UNRESOLVED_CALL(n, depth); break;
+    case N_WITH_UNIT: mark_WITH_UNIT(n, depth); break;
+    case N_REFERENCE: case N_REF_FIELD: case N_DEREF: case N_ACCESS_CALL: case N_ARRAY_INDEX:
+    case N_TYPE_CONV: case N_USE_REFERENCE: case N_ARRAY_SLICE:
+        mark_REFERENCE(n, depth); break;
+    case N_PARENT: mark_PARENT(n, depth); break;
+    case N_REP_CLAUSE: mark_REP_CLAUSE(n, depth); break;
+    case N_USE: case N_USE_TYPE: mark_USE(n, depth); break;
+    case N_CONSTR_DELTA: case N_CONSTR_DIGIT: mark_CONSTR(n, depth); break;
+    case N_TYPE: case N_GENERIC_TYPE: mark_TYPE(n, depth); break;
+    case N_TYPEINC: mark_TYPEINC(n, depth); break;
+    case N_RANGE: mark_RANGE(n, depth); break;
+    case N_SUBTYPE: mark_SUBTYPE(n, depth); break;
+    case N_OBJECT: case N_FOR_IND: case N_NAMED_NUMBER: case N_INIT: mark_OBJECT(n, depth); break;
+    case N_DISCRIM_ASSOC: mark_DISCRIM_ASSOC(n, depth); break;
+    case N_DISCRIM_CASE: mark_DISCRIM_CASE(n, depth); break;
+    case N_VARIANT: mark_VARIANT(n, depth); break;
+    case N_ASSOC: mark_ASSOC(n, depth); break;
+    case N_ASSIGN: mark_ASSIGN(n, depth); break;
+    case N_ELSIF: mark_ELSIF(n, depth); break;
+    case N_CASE: mark_CASE(n, depth); break;
+    case N_WHEN: mark_WHEN(n, depth); break;
+    case N_OR_SELECT: mark_OR_SELECT(n, depth); break;
+    case N_TIMED_SELECT: mark_TIMED_SELECT(n, depth); break;
+    case N_ASYNC_SELECT: mark_ASYNC_SELECT(n, depth); break;
+    case N_WHEN_EXCEPTION: mark_WHEN_EXCEPTION(n, depth); break;
+    case N_QUALIFIED: case N_CODE_STAMNT: mark_QUALIFIED(n, depth); break;
+    case N_ALLOC: mark_ALLOC(n, depth); break;
+    case N_AGGREGATE: mark_AGGREGATE(n, depth); break;
+    case N_IF: mark_IF(n, depth); break;
+    case N_LOOP: mark_LOOP(n, depth); break;
+    case N_LOOP_WHILE: mark_LOOP_WHILE(n, depth); break;
+    case N_LOOP_FOR: mark_LOOP_FOR(n, depth); break;
+    case N_BLOCK: mark_BLOCK(n, depth); break;
+    case N_EXIT: mark_EXIT(n, depth); break;
+    case N_GOTO: mark_GOTO(n, depth); break;
+    case N_REQUEUE: mark_REQUEUE(n, depth); break;
+    case N_DELAY: mark_DELAY(n, depth); break;
+    case N_ABORT: mark_ABORT(n, depth); break;
+    case N_PRAGMA: mark_PRAGMA(n, depth); break;
+    case N_EXCEPTION_RENAMES: mark_EXCEPTION_RENAMES(n, depth); break;
+    case N_PARAM_SPEC: mark_PARAM_SPEC(n, depth); break;
+    case N_SEPARATE_PKG: case N_SEPARATE_TASK: case N_SEPARATE_PROTECTED:
+        mark_SEPARATE_STUB(n, depth); break;
+    case N_SPGM_BODY: case N_SEPARATE_SPGM_BODY: mark_SPGM_BODY(n, depth); break;
+    case N_SPGM_CALL: case N_ENTRY_CALL:
+    case N_OR_ELSE: case N_AND_THEN: case N_OR: case N_AND: case N_XOR: case N_NOT:
+    case N_PLUS: case N_MOINS: case N_MULT: case N_DIV: case N_CONCAT: case N_LT:
+    case N_LE: case N_NE: case N_EQ: case N_GE: case N_GT: case N_EXPON: case N_MOD:
+    case N_REM: case N_ABS: case N_IN: case N_NOT_IN:
+        mark_SPGM_CALL(n, depth); break;
+    case N_PARAM_ASSOC: mark_PARAM_ASSOC(n, depth); break;
+    case N_RETURN: mark_RETURN(n, depth); break;
+    case N_PKG_SPEC: case N_GEN_PKG: mark_PKG_SPEC(n, depth); break;
+    case N_PKG_BODY: mark_PKG_BODY(n, depth); break;
+    case N_TASK_BODY: mark_TASK_BODY(n, depth); break;
+    case N_OBJECT_RENAMES: mark_OBJECT_RENAMES(n, depth); break;
+    case N_PKG_RENAMES: mark_PKG_RENAMES(n, depth); break;
+    case N_GEN_PKG_RENAMES: mark_GEN_PKG_RENAMES(n, depth); break;
+    case N_GEN_SPGM_RENAMES: mark_GEN_SPGM_RENAMES(n, depth); break;
+    case N_SPGM_BODY_RENAMES: mark_SPGM_BODY_RENAMES(n, depth); break;
+    case N_OBJECT_TASK_SPEC: mark_OBJECT_TASK_SPEC(n, depth); break;
+    case N_OBJECT_PROTECTED_SPEC: mark_OBJECT_PROTECTED_SPEC(n, depth); break;
+    case N_TYPE_TASK_SPEC: mark_TYPE_TASK_SPEC(n, depth); break;
+    case N_TYPE_PROTECTED_SPEC: mark_TYPE_PROTECTED_SPEC(n, depth); break;
+    case N_PROTECTED_BODY: mark_PROTECTED_BODY(n, depth); break;
+    case N_ENTRY_DECLARATION: mark_ENTRY_DECLARATION(n, depth); break;
+    case N_ENTRY_SELECT: mark_ENTRY_SELECT(n, depth); break;
+    case N_ENTRY_ACCEPT: mark_ENTRY_ACCEPT(n, depth); break;
+    case N_ENTRY_BODY: mark_ENTRY_BODY(n, depth); break;
+    case N_SELECT: mark_SELECT(n, depth); break;
+    case N_COND_SELECT: mark_COND_SELECT(n, depth); break;
+    case N_RAISE: mark_RAISE(n, depth); break;
+    case N_GENERIC_OBJECT: mark_GENERIC_OBJECT(n, depth); break;
+    case N_GENERIC_PACKAGE_PARAM: mark_GENERIC_PACKAGE_PARAM(n, depth); break;
+    case N_GEN_PKG_INST: mark_GEN_PKG_INST(n, depth); break;
+    case N_GEN_SPGM_INST: mark_GEN_SPGM_INST(n, depth); break;
+    case N_CST_ENUM: mark_CST_ENUM(n, depth); break;
+    case N_ATTRIBUTE: mark_ATTRIBUTE(n, depth); break;
+    case N_MULTI_SOL: mark_MULTI_SOL(n, depth); break;
+    case N_INST_TYPE: mark_INST_TYPE(n, depth); break;
+    // Nothing to descend into.
+    case N_FREED: case N_LEXICAL: case N_INT_VALUE: case N_FLOAT_VALUE: case N_NULL_STATEMENT:
+    case N_LABEL: case N_TERMINATE: case N_EXCEPTION: case N_CHOICE: case N_NULL_PTR:
+    case N_STRING_VALUE: case N_OTHERS: case N_INSTANCE_OF: case N_BOX: case N_VELKA_VAR_NODE:
+    case N_STUB: case N_STUB_SPGM: case N_STUB_TASK: case N_STUB_PROTECTED: case N_CALL_STUB:
+    case N_PARAMETER_STUB: case N_TSC_MAIN: case N_TAB_IDX: case N_NONIL: case N_OVER1:
+    case N_OVER2: case N_OVER3: case NB_NATURE:
+        break;
+    }
+}
+
+void mark_node(NODE* list, int depth)
+{
+    // A `next` chain that comes back on itself stops once the loop is seen.
+    NODE* slow = nullptr;
+    long count = 0;
+    for (NODE* n = list; n != nullptr; n = n->next) {
+        int d = n->mark ? depth - 1 : depth;
+        n->mark = 1;
+        if (n->nature == N_FREED)
+            n->mark = 0;
+        else if (d > 0)
+            mark_kind(n, d);
+        ++count;
+        if ((count & (count - 1)) == 0)
+            slow = n;
+        else if (n->next == slow)
+            return;
+    }
+}
+
+int noeud_avant(NODE* node, POSITION* pos)
+{
+    int l = pos_line(node->begin), pl = pos_line(*pos);
+    if (l < pl)
+        return 1;
+    return l == pl && pos_col(node->begin) < pos_col(*pos) ? 1 : 0;
+}
+
+void release(NODE* from, int ignored)
+{
+    if (from != nullptr)
+        trace("release\n");
+    POSITION bound = from != nullptr ? from->end : NULLPOS;
+    for (NODE* n = from; n != nullptr;) {
+        NODE* succ = n->alloc_next;
+        if (!n->mark && !n->fresh && n->in_scope == 0 && n->decl_scope == nullptr &&
+            succ != nullptr && succ->alloc_next != nullptr && noeud_avant(n, &bound)) {
+            NODE* p = n;
+            Xfree_node(&p);
+        }
+        n = succ;
+    }
+    trace("end release\n");
+}
+
+static void print_column(int column, const char* title, const char* form)
+{
+    trace("%s", title);
+    for (int k = 0; k < NB_NATURE; ++k)
+        if (cnt_nature[k][column] != 0)
+            trace(form, image_nature[k], cnt_nature[k][column]);
+}
+
+void dmp_cnt_nature()
+{
+    trace("taille node: %d octets\n", (int)sizeof(NODE));
+#define SIZE_LINE(T) trace("taille %-30s : %3d octets\n", #T, (int)sizeof(T));
+    SIZE_LINE(t_signature) SIZE_LINE(t_lexical) SIZE_LINE(t_with_unit) SIZE_LINE(t_spgm_call)
+    SIZE_LINE(t_param_assoc) SIZE_LINE(t_attrib) SIZE_LINE(t_multi_sol) SIZE_LINE(t_aggregate)
+    SIZE_LINE(t_assoc) SIZE_LINE(t_qualified) SIZE_LINE(t_alloc) SIZE_LINE(t_unresolved_call)
+    SIZE_LINE(t_parent) SIZE_LINE(t_pragma) SIZE_LINE(t_use) SIZE_LINE(t_type)
+    SIZE_LINE(t_subtype) SIZE_LINE(t_object) SIZE_LINE(t_range) SIZE_LINE(t_constr)
+    SIZE_LINE(t_discrim_assoc) SIZE_LINE(t_discrim_case) SIZE_LINE(t_variant)
+    SIZE_LINE(t_cst_enum) SIZE_LINE(t_int_value) SIZE_LINE(t_float_value) SIZE_LINE(t_inst_type)
+    SIZE_LINE(t_rep_clause) SIZE_LINE(t_null_statement) SIZE_LINE(t_label) SIZE_LINE(t_terminate)
+    SIZE_LINE(t_exception) SIZE_LINE(t_assign) SIZE_LINE(t_if) SIZE_LINE(t_elsif)
+    SIZE_LINE(t_case) SIZE_LINE(t_when) SIZE_LINE(t_loop) SIZE_LINE(t_block) SIZE_LINE(t_exit)
+    SIZE_LINE(t_goto) SIZE_LINE(t_return) SIZE_LINE(t_raise) SIZE_LINE(t_when_exception)
+    SIZE_LINE(t_requeue) SIZE_LINE(t_delay) SIZE_LINE(t_select) SIZE_LINE(t_or_select)
+    SIZE_LINE(t_timed_select) SIZE_LINE(t_async_select) SIZE_LINE(t_abort)
+    SIZE_LINE(t_entry_select) SIZE_LINE(t_spgm_spec) SIZE_LINE(t_param_spec)
+    SIZE_LINE(t_spgm_body) SIZE_LINE(t_spgm_body_renames) SIZE_LINE(t_pkg_spec)
+    SIZE_LINE(t_pkg_body) SIZE_LINE(t_object_renames) SIZE_LINE(t_exception_renames)
+    SIZE_LINE(t_pkg_renames) SIZE_LINE(t_gen_pkg_renames) SIZE_LINE(t_gen_spgm_renames)
+    SIZE_LINE(t_object_task_spec) SIZE_LINE(t_type_task_spec) SIZE_LINE(t_task_body)
+    SIZE_LINE(t_object_protected_spec) SIZE_LINE(t_type_protected_spec)
+    SIZE_LINE(t_protected_body) SIZE_LINE(t_entry_declaration) SIZE_LINE(t_entry_body)
+    SIZE_LINE(t_entry_accept) SIZE_LINE(t_gen_pkg_inst) SIZE_LINE(t_gen_spgm_inst)
+    SIZE_LINE(t_generic_object) SIZE_LINE(t_generic_package_param) SIZE_LINE(t_separate_stub)
+    SIZE_LINE(t_velka_var_node) SIZE_LINE(t_stub) SIZE_LINE(t_stub_spgm) SIZE_LINE(t_call_stub)
+    SIZE_LINE(t_parameter_stub) SIZE_LINE(t_tsc_main) SIZE_LINE(t_type_enum)
+    SIZE_LINE(t_type_integer) SIZE_LINE(t_type_modular) SIZE_LINE(t_type_access)
+    SIZE_LINE(t_type_float) SIZE_LINE(t_type_fixed) SIZE_LINE(t_type_fixed_digit)
+    SIZE_LINE(t_type_array) SIZE_LINE(t_type_record) SIZE_LINE(t_type_access_spgm)
+    SIZE_LINE(t_type_der) SIZE_LINE(t_gtype_der) SIZE_LINE(t_gtype_array)
+    SIZE_LINE(t_gtype_access) SIZE_LINE(t_gtype_access_spgm) SIZE_LINE(t_type_inc)
+    SIZE_LINE(t_type_class)
+#undef SIZE_LINE
+
+    print_column(CNT_SCOPE, "noeuds dans les scopes\n", "cnt_nature: %-30s %5d \n");
+    print_column(CNT_RESOLVE, "noeuds resolve\n", "cnt_nature: %-30s %5d\n");
+    print_column(CNT_MATCH, "noeuds match\n", "cnt_nature: %-30s %5d\n");
+    print_column(CNT_SPGM_CALL, "noeuds spgm_call\n", "cnt_nature: %-30s %5d\n");
+
+    int freeable = 0, total = 0, multisol = 0, lexical = 0;
+    for (NODE* n = first_liberable; n != nullptr;) {
+        NODE* succ = n->alloc_next;
+        ++total;
+        if (n->nature == N_FREED || n->mark || n->in_scope != 0 || n->decl_scope != nullptr) {
+            if (n->nature == N_MULTI_SOL)
+                ++multisol;
+            else if (n->nature == N_LEXICAL)
+                ++lexical;
+        } else {
+            if ((unsigned)n->nature < (unsigned)NB_NATURE)
+                cnt_nature[n->nature][CNT_FREEABLE]++;
+            ++freeable;
+            if (n->nature == N_TYPE)
+                FE_erreur_node(FE_Trace, NOTHANDLED, n, image_nature[N_TYPE],
+                               n->name != nullptr ? name(n->name) : "---", (char*)nullptr);
+            NODE* p = n;
+            Xfree_node(&p);
+        }
+        n = succ;
+    }
+    // The free list is walked at most once per node obtained.
+    long guard = 0;
+    for (NODE* n = reserve; n != nullptr && guard <= nb_noeud; n = n->next, ++guard)
+        ++total;
+
+    print_column(CNT_FREEABLE, "noeuds freeable\n", "cnt_nature: %-30s %5d\n");
+    trace("max_level %d nb_empile %d\n", max_level_pile, nb_empile);
+    trace("no_noeud %d nb_alloc %d nb_freeable %d nb_noeud1 %d nb_multisol %d nb_lexical %d\n",
+          nb_noeud, nb_alloc, freeable, total, multisol, lexical);
+    fprintf(stderr,
+            "no_noeud %d nb_alloc %d nb_freeable %d nb_noeud1 %d nb_multisol %d nb_lexical %d\n",
+            nb_noeud, nb_alloc, freeable, total, multisol, lexical);
+    static const char* const enum_names[NB_NATURE] = {
+#define NODE_KIND(kind, record) #kind,
+#include "nodekinds.def"
+    };
+    for (int k = 0; k < NB_NATURE; ++k)
+        trace(" %s : %s \n", enum_names[k], image_nature[k]);
+}

@@ -1,0 +1,174 @@
+// Node collector: marking depth, release bounds, the statistics sweep, and
+// an analysis after a collection.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "collect.h"
+#include "dump_support.h"
+#include "ficio.h"
+#include "noeud.h"
+#include "tbsymb.h"
+
+using namespace dumptest;
+
+namespace {
+
+NODE* fresh_node(t_nature k, int line)
+{
+    NODE* n = alloc_node(nullptr, 0, nullptr, line, 1, 0, 5);
+    n->nature = k;
+    return n;
+}
+
+}  // namespace
+
+TEST(Collect, NoeudAvantComparesLineThenColumn)
+{
+    struct Case { int line, col, expect; } cases[] = {
+        {5, 10, 0}, {5, 11, 1}, {6, 1, 1}, {5, 9, 0}, {4, 99, 0},
+    };
+    NODE n;
+    memset(static_cast<void*>(&n), 0, sizeof n);
+    n.begin = make_position(5, 10, 100);
+    for (const Case& c : cases) {
+        POSITION p = make_position(c.line, c.col, 0);
+        EXPECT_EQ(noeud_avant(&n, &p), c.expect) << c.line << ":" << c.col;
+    }
+}
+
+TEST(Collect, MarkDepthBoundsRevisits)
+{
+    NODE* y = fresh_node(N_NULL_STATEMENT, 1);
+    NODE* x = fresh_node(N_PARENT, 1);
+    x->V.v_parent.expr = y;
+    NODE* a = fresh_node(N_ASSIGN, 1);
+    a->V.v_assign.variable = x;
+    a->V.v_assign.expression = x;
+    NODE* b = fresh_node(N_NULL_STATEMENT, 1);
+    a->next = b;
+    mark_node(a, 1);
+    EXPECT_TRUE(a->mark && b->mark && x->mark && y->mark);
+
+    // A node already marked is marked but not descended with depth 1.
+    for (NODE* n : {a, b, x, y})
+        n->mark = 0;
+    x->mark = 1;
+    mark_node(a, 1);
+    EXPECT_TRUE(a->mark && x->mark);
+    EXPECT_FALSE(y->mark);
+    mark_node(a, 2);
+    EXPECT_TRUE(y->mark);
+
+    // Cycles end: a body and its specification, a chain through `next`,
+    // a cell list coming back on itself; depth 0 and below stop.
+    NODE* spec = fresh_node(N_SPGM_SPEC, 1);
+    NODE* body = fresh_node(N_SPGM_BODY, 1);
+    spec->V.v_spgm_spec.body_spgm = body;
+    body->V.v_spgm_body.specif = spec;
+    NODE* c1 = fresh_node(N_NULL_STATEMENT, 1);
+    NODE* c2 = fresh_node(N_NULL_STATEMENT, 1);
+    c1->next = c2;
+    c2->next = c1;
+    body->V.v_spgm_body.statements = c1;
+    NODE* ms = fresh_node(N_MULTI_SOL, 1);
+    LSTNODE l1{nullptr, ms}, l2{&l1, body};
+    l1.next = &l2;
+    ms->V.v_multi_sol.list = &l1;
+    mark_node(ms, 3);
+    EXPECT_TRUE(spec->mark && body->mark && c1->mark && c2->mark);
+    mark_node(ms, 0);
+    mark_node(ms, -5);
+
+    // A freed node does not keep the mark.
+    NODE* f = fresh_node(N_NULL_STATEMENT, 1);
+    f->nature = N_FREED;
+    mark_node(f, 1);
+    EXPECT_FALSE(f->mark);
+    c1->next = c2->next = nullptr;
+    for (NODE* n : {a, b, x, y, spec, body, c1, c2, ms, f})
+        n->mark = 1;
+}
+
+TEST(Collect, ReleaseKeepsMarkedFreshScopedLateAndLastTwo)
+{
+    NODE* from = fresh_node(N_BLOCK, 10);   // begins 10:1, ends 10:5
+    from->mark = 1;
+    NODE* loose = fresh_node(N_NULL_STATEMENT, 1);
+    NODE* marked = fresh_node(N_NULL_STATEMENT, 2);
+    marked->mark = 1;
+    NODE* fresh = fresh_node(N_NULL_STATEMENT, 3);
+    fresh->fresh = 1;
+    NODE* scoped = fresh_node(N_NULL_STATEMENT, 3);
+    scoped->in_scope = 1;
+    NODE* late = fresh_node(N_NULL_STATEMENT, 50);
+    NODE* loose2 = fresh_node(N_NULL_STATEMENT, 4);
+    NODE* last1 = fresh_node(N_NULL_STATEMENT, 1);
+    NODE* last2 = fresh_node(N_NULL_STATEMENT, 1);
+    release(from, 0);
+    EXPECT_EQ(loose->nature, N_FREED);
+    EXPECT_EQ(loose2->nature, N_FREED);
+    for (NODE* kept : {from, marked, fresh, scoped, late, last1, last2})
+        EXPECT_NE(kept->nature, N_FREED) << pos_line(kept->begin);
+    EXPECT_EQ(marked->alloc_next, fresh);
+    scoped->in_scope = 0;
+    for (NODE* n : {marked, fresh, scoped, late, last1, last2})
+        n->mark = 1;
+    release(nullptr, 0);
+}
+
+// The statistics sweep frees what is not marked, scoped or declared; a
+// further analysis after it runs cleanly.
+TEST(Collect, StatisticsSweepThenAnotherAnalysis)
+{
+    std::string dir = fresh_dir("collect_sweep");
+    ASSERT_FALSE(dir.empty());
+    int rc = in_child(dir, [] {
+        NODE* units = FE_ana_file((char*)fixture("shapes.adb").c_str());
+        if (units == nullptr)
+            return 3;
+        mark_node(units, 1000);
+        int before = 0, marked = 0;
+        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next, ++before)
+            marked += n->mark;
+        // A loose node nobody reaches.
+        NODE* loose = alloc_node(nullptr, 0, nullptr, 1, 1, 0, 1);
+        ++before;
+        cnt_nature[N_OBJECT][CNT_SCOPE] = 4;
+        opentrace();
+        dmp_cnt_nature();
+        closetrace();
+        if (loose->nature != N_FREED)
+            return 4;
+        int after = 0, still_marked = 0;
+        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next, ++after)
+            still_marked += n->mark;
+        if (after >= before || still_marked != marked)
+            return 5;
+        if (cnt_nature[N_LEXICAL][CNT_FREEABLE] < 1)
+            return 6;
+        int errors = FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale];
+        NODE* again = FE_ana_file((char*)fixture("other.adb").c_str());
+        if (again == nullptr || again->nature != N_SPGM_BODY)
+            return 7;
+        if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != errors)
+            return 8;
+        return 0;
+    });
+    ASSERT_EQ(rc, 0);
+    std::string t = read_all(dir + "/trace");
+    char size_line[64];
+    snprintf(size_line, sizeof size_line, "taille node: %d octets", (int)sizeof(NODE));
+    EXPECT_TRUE(has_line(t, size_line));
+    char rec_line[80];
+    snprintf(rec_line, sizeof rec_line, "taille %-30s : %3d octets", "t_type_class",
+             (int)sizeof(t_type_class));
+    EXPECT_TRUE(has_line(t, rec_line));
+    EXPECT_TRUE(has_line(t, "noeuds dans les scopes"));
+    EXPECT_TRUE(has_line(t, "cnt_nature: N_OBJECT                           4 "));
+    EXPECT_TRUE(has_line(t, "noeuds freeable"));
+    EXPECT_NE(t.find("\nmax_level "), std::string::npos);
+    EXPECT_NE(t.find("\nno_noeud "), std::string::npos);
+    EXPECT_TRUE(has_line(t, " N_TYPE_CONV : N_TYPE_CONV "));
+    EXPECT_TRUE(has_line(t, " N_OVER3 : N_OVER3 "));
+}
