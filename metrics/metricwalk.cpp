@@ -1,5 +1,6 @@
 #include "metricwalk.h"
 
+#include "noeud_sem.h"
 #include "tbsymb.h"
 #include "writeMetricsApi.h"
 
@@ -57,6 +58,13 @@ bool modele_fonction(const NODE* model)
     for (int i = 0; i < 16 && model != nullptr; ++i) {
         if (model->nature == N_GEN_SPGM_RENAMES) {
             model = model->V.v_gen_spgm_renames.original_spec;
+            continue;
+        }
+        if (model->nature == N_REFERENCE) {   // the generic's name as resolved
+            const NODE* d = get_object(const_cast<NODE*>(model));
+            if (d == model)
+                return false;
+            model = d;
             continue;
         }
         return a_specif_spgm(model) && model->V.v_spgm_spec.type_return != nullptr;

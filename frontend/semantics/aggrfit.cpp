@@ -66,12 +66,19 @@ bool part_reported(NODE* aggregate)
 
 }  // namespace
 
-void report_unfit_aggregate(NODE* value, NODE* type)
+int aggregate_report_mark()
+{
+    return FE_nb_erreurs[FE_Warning] + FE_nb_erreurs[FE_Erreur];
+}
+
+void report_unfit_aggregate(NODE* value, NODE* type, int mark)
 {
     NODE* aggregate = strip_parentheses(value);
     if (aggregate == nullptr || aggregate->nature != N_AGGREGATE || type == nullptr ||
-        type == get_any_type())
+        type == get_any_type() || aggregate_report_mark() != mark)
         return;
+    // The check reported nothing the first time, so testing again is
+    // silent too.
     int note = 0;
     int aux = 0;
     NODE* dispatch = nullptr;

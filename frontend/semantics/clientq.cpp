@@ -72,6 +72,19 @@ NODE* structural_query(NODE* node, bool index, bool thru_derivation)
     return nullptr;
 }
 
+// The type of an index; a literal range such as 1 .. 4 has INTEGER, not
+// the universal type its bounds have.
+NODE* index_type(NODE* idx)
+{
+    NODE* t = get_type(idx, TYPE_MODE_TYPE);
+    if (t != nullptr && t->name != nullptr && name(t->name)[0] == '_') {
+        NODE* pub = FE_get_type(idx);
+        if (pub != nullptr)
+            return pub;
+    }
+    return t;
+}
+
 }  // namespace
 
 NODE* FE_get_discr(NODE* node)
@@ -187,7 +200,7 @@ void create_array_index(NODE* type, int first)
                 NODE* obj = alloc_node(symbol(text), 0, n->fichier, 0, 0, 0, 0);
                 obj->nature = N_OBJECT;
                 std::memset(&obj->V, 0, sizeof obj->V);
-                obj->V.v_object.object_type = get_type(idx, TYPE_MODE_TYPE);
+                obj->V.v_object.object_type = index_type(idx);
                 obj->node_type = obj->V.v_object.object_type;
                 add_in_scope(obj, INSERT_UNIQUE);
                 if (number == 1) {

@@ -173,6 +173,11 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
     if (F == nullptr && bare != nullptr &&
         (bare->nature == N_AGGREGATE || bare->nature == N_ATTRIBUTE))
         F = bare;
+    // 'ACCESS of a subprogram denotes the subprogram, which is no type: the
+    // attribute stands for itself.
+    if (F != nullptr && F != bare && bare != nullptr && bare->nature == N_ATTRIBUTE &&
+        !is_type_node(F) && F->nature != N_SUBTYPE && F->nature != N_INST_TYPE)
+        F = bare;
     if (F == nullptr) {
         trace_reject(expr, T, F);
         return nullptr;
@@ -212,7 +217,9 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
                 *note = n;
                 return ok;
             }
-            if (F->nature == N_INST_TYPE)
+            // A found instance type stands for its generic type only when
+            // it is seen through instances compatible with the expected one.
+            if (F->nature == N_INST_TYPE && is_inst_compat(T, F))
                 F = F->V.v_inst_type.model;
             T = T->V.v_inst_type.model;
         } else if (F->nature == N_INST_TYPE) {
@@ -382,8 +389,13 @@ static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, N
     case access_subprg:
         if (F == get_universal_null_access())
             return n;
-        if (expr->nature == N_ATTRIBUTE && get_proc_ptr(T, expr) != nullptr)
+        if (expr->nature == N_ATTRIBUTE) {
+            NODE* r = get_proc_ptr(T, expr);
+            if (r == nullptr)
+                return -1;
+            *resolved = r;   // the interpretation chosen among overloads
             return n;
+        }
         return -1;
     case G_discrete:
         if ((fn >= 1 && fn <= 8) || fn == G_discrete || fn == G_integer || fn == G_modular) {

@@ -70,6 +70,40 @@ static NODE* ancestor_of(NODE* n)
     return n->parent;
 }
 
+// The next ancestor in the walk of an entity's name: a generic package is
+// seen through the instance of the instance type's list that instantiates
+// it, else through its current instance.
+static NODE* next_ancestor(NODE* a, NODE* entity)
+{
+    NODE* n;
+    if (a == entity && a->nature == N_INST_TYPE)
+        n = a->V.v_inst_type.model != nullptr ? ancestor_of(a->V.v_inst_type.model) : nullptr;
+    else
+        n = ancestor_of(a);
+    if (n == nullptr || n->nature != N_GEN_PKG)
+        return n;
+    if (entity->nature == N_INST_TYPE)
+        for (LSTNODE* l = entity->V.v_inst_type.instances; l != nullptr; l = l->next)
+            if (l->node != nullptr && generic_of_instance(l->node) == n)
+                return l->node;
+    NODE* current = get_current_instance(n);
+    return current != nullptr ? current : n;
+}
+
+// Generic packages enclosing the context are read as themselves, not
+// through an instance.
+static void clear_context_instances(NODE* context)
+{
+    int guard = 0;
+    for (NODE* n = context; n != nullptr && guard < 1000; n = ancestor_of(n), ++guard) {
+        NODE* spec = n;
+        if (n->nature == N_PKG_BODY)
+            spec = n->V.v_pkg_body.spec_pkg;
+        if (spec != nullptr && spec->nature == N_GEN_PKG)
+            set_current_instance(spec, nullptr);
+    }
+}
+
 // What stands for entity when its name is written: the type of a type
 // attribute, the type mark of an anonymous subtype.
 static NODE* named_entity(NODE* entity)
@@ -95,12 +129,35 @@ static NODE* named_entity(NODE* entity)
     return entity;
 }
 
+// Whether unit is context or one of its enclosing units (the specification
+// of an enclosing body counts as that body).
+static bool encloses(NODE* unit, NODE* context)
+{
+    int guard = 0;
+    for (NODE* n = context; n != nullptr && guard < 1000; n = ancestor_of(n), ++guard) {
+        if (n == unit)
+            return true;
+        if (n->nature == N_PKG_BODY && n->V.v_pkg_body.spec_pkg == unit)
+            return true;
+        if (n->nature == N_SPGM_BODY && n->V.v_spgm_body.specif == unit)
+            return true;
+    }
+    return false;
+}
+
 static bool denotes(NODE* found, NODE* entity)
 {
     if (found == nullptr)
         return false;
     if (found == entity)
         return true;
+    if (entity->nature == N_INST_TYPE) {
+        NODE* model = entity->V.v_inst_type.model;
+        if (found == model)
+            return true;
+        if (found->nature == N_INST_TYPE && found->V.v_inst_type.model == model)
+            return true;
+    }
     return found->nature == N_TYPEINC &&
            found->V.v_type.V.v_type_inc.full_definition == entity;
 }
@@ -118,6 +175,44 @@ static void free_chain(NODE* n)
         Xfree_node(&n);
         n = next;
     }
+}
+
+// The package a use clause names.
+static NODE* used_package(NODE* clause)
+{
+    NODE* t = clause;
+    if (t != nullptr && t->nature == N_REFERENCE)
+        t = t->V.v_spgm_call.object;
+    if (t != nullptr && t->nature == N_WITH_UNIT)
+        t = t->V.v_with_unit.unit;
+    return t;
+}
+
+// Whether id, seen from context through the use clauses of its regions,
+// denotes exactly `wanted` (a homograph made visible by another clause
+// cancels it). Only asked when nothing directly visible bears id.
+static bool use_visible(NODE* context, IDENT* id, NODE* wanted)
+{
+    bool seen_wanted = false;
+    int regions = 0;
+    for (SCOPE* sc = get_sub_scope(context); sc != nullptr && regions < 100000;
+         sc = sc->chain, ++regions) {
+        for (LSTNODE* u = sc->uses; u != nullptr; u = u->next) {
+            SCOPE* p = get_sub_scope(used_package(u->node));
+            if (p == nullptr)
+                continue;
+            CTX_SEARCH cur;
+            for (NODE* d = find_ident_in_scope(p, id, &cur); d != nullptr;
+                 d = find_next_in_scope(p, d, &cur)) {
+                if (d->in_private)
+                    continue;
+                if (d != wanted)
+                    return false;
+                seen_wanted = true;
+            }
+        }
+    }
+    return seen_wanted;
 }
 
 static NODE* resolve_from(NODE* context, NODE* candidate)
@@ -145,9 +240,11 @@ int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
     NODE* found = nullptr;
     NODE* outermost = nullptr;
     IDENT* unit_to_with = nullptr;
+    NODE* unit_node = nullptr;
     bool ok = false;
     std::vector<NODE*> seen;
-    for (NODE* a = entity; a != nullptr && !ok; a = ancestor_of(a)) {
+    clear_context_instances(context);
+    for (NODE* a = entity; a != nullptr && !ok; a = next_ancestor(a, entity)) {
         bool loop = false;
         for (NODE* s : seen)
             if (s == a)
@@ -157,18 +254,27 @@ int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
         seen.push_back(a);
         if (a != entity && !names_a_region(a))
             continue;
-        if (a->name == nullptr)
+        IDENT* id = a->name;
+        if (id == nullptr && a->nature == N_INST_TYPE && a->V.v_inst_type.model != nullptr)
+            id = a->V.v_inst_type.model->name;
+        if (id == nullptr)
             continue;
-        NODE* c = component(a->name);
+        NODE* c = component(id);
         c->next = candidate;
         candidate = c;
         outermost = a;
         DSC_UNIT* d = get_dsc_unit(a);
         if (unit_to_with == nullptr && d != nullptr && d->library_unit_name != nullptr &&
-            (a->in_scope & IN_SCOPE_LIBRARY))
+            (a->in_scope & IN_SCOPE_LIBRARY)) {
             unit_to_with = d->library_unit_name;
+            unit_node = a;
+        }
         found = resolve_from(context, candidate);
         ok = denotes(found, entity) || (a == entity && a->nature == N_PARAM_SPEC);
+        if (!ok && found == nullptr && context != nullptr && use_visible(context, id, a)) {
+            ok = true;
+            found = entity;
+        }
     }
 
     if (!ok && context != nullptr && candidate != nullptr) {
@@ -191,6 +297,16 @@ int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
         }
     }
 
+    // Library units are entered in STANDARD's region, so an expanded name
+    // resolves even where its unit is not with-ed: that unit is still to
+    // be with-ed.
+    if (ok && with_required != nullptr && context != nullptr && unit_node != nullptr &&
+        !encloses(unit_node, context)) {
+        DSC_UNIT* ud = get_dsc_unit(unit_node);
+        if (ud != nullptr && !ud->is_internal && !search_with(context, unit_to_with))
+            *with_required = unit_to_with;
+    }
+
     int result = 1;
     if (ok || found == nullptr) {
         int pos = 0;
@@ -203,6 +319,7 @@ int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
             result = 0;
     }
     free_chain(candidate);
+    clear_context_instances(context);
 
     if (found == nullptr || vg_mode_fullname) {
         char full[FE_NAME_BUF];

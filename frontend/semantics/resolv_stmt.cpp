@@ -52,6 +52,7 @@ static void resolve_assign(NODE* st)
     NODE* chosen = target;
     NODE* fitted = nullptr;
     NODE* dispatch = nullptr;
+    int reports = aggregate_report_mark();
     if (is_multi(target)) {
         for (LSTNODE* c = target->V.v_multi_sol.list; c != nullptr; c = c->next) {
             NODE* t = get_typex(c->node, 0, 0);
@@ -72,7 +73,7 @@ static void resolve_assign(NODE* st)
             fitted = fit_source(t, source, &dispatch);
     }
     if (fitted == nullptr)
-        report_unfit_aggregate(source, get_typex(chosen, 0, 0));
+        report_unfit_aggregate(source, get_typex(chosen, 0, 0), reports);
     if (fitted == nullptr && is_multi(source)) {
         NODE* t = get_typex(chosen, 0, 0);
         fitted = t != nullptr ? get_best(t, source) : source;

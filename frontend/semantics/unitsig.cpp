@@ -174,8 +174,14 @@ void calc_param_sign(NODE* c, char* buffer)
     if (own->nature == N_ENTRY_DECLARATION && own->V.v_entry_declaration.subtype_def != nullptr) {
         put_text(buffer, "(");
         NODE* family = own->V.v_entry_declaration.subtype_def;
-        if (family->nature != N_RANGE)
-            append_type_name(family, buffer);
+        // an anonymous subtype stands for the mark it constrains
+        for (int hops = 0; family != nullptr && family->nature == N_SUBTYPE &&
+                           family->name == nullptr && hops < 64;
+             hops++)
+            family = family->V.v_subtype.type_parent;
+        if (family != nullptr && family->nature == N_RANGE)
+            family = family->V.v_range.subtype;
+        append_type_name(family, buffer);
         put_text(buffer, ")");
     }
     if (own->nature == N_ENTRY_BODY && own->V.v_entry_body.entry_index_ident != nullptr)
@@ -276,7 +282,8 @@ void sign_node(NODE* n, char* buffer, int length)
             NODE* spec = n->V.v_spgm_body.specif;
             calc_param_sign(spec, buffer);
             store(n, buffer);
-            if (spec != nullptr && spec != n && spec->nature == N_SPGM_SPEC) {
+            if (spec != nullptr && spec != n &&
+                (spec->nature == N_SPGM_SPEC || spec->nature == N_GEN_SPGM)) {
                 DSC_UNIT* sd = descriptor(spec);
                 if (sd != nullptr && sd->signature == nullptr)
                     sd->signature = descriptor(n) != nullptr ? descriptor(n)->signature

@@ -105,9 +105,10 @@ NODE* act_object_declaration(NODE* ids, NODE* colon, NODE* qualifier, NODE* type
                              NODE* init, NODE* semi)
 {
     NODE* t = get_type(type_def, 0);
+    int reports = aggregate_report_mark();
     NODE* v = init != nullptr ? get_best(t, resolve_expr(init, t)) : nullptr;
     if (v != nullptr && v == init)
-        report_unfit_aggregate(v, t);
+        report_unfit_aggregate(v, t, reports);
     int q = qualifier != nullptr ? qualifier->V.v_lexical.token : 0;
     POSITION end = semi != nullptr ? semi->end : NULLPOS;
     for (NODE* o = ids; o != nullptr; o = o->next) {

@@ -140,6 +140,12 @@ NODE* act_tsc_const_def(NODE* id, NODE* eq, NODE* expression)
     id->V.v_object.group_head = id;
     if (expression != nullptr) {
         NODE* r = resolve_expr(expression, get_any_type());
+        // Several interpretations: the best one, so that the constant has a type.
+        if (r != nullptr && r->nature == N_MULTI_SOL) {
+            NODE* best = get_best(get_any_type(), r);
+            if (best != nullptr)
+                r = best;
+        }
         if (r != nullptr)
             expression = r;
         id->end = expression->end;
@@ -197,7 +203,9 @@ NODE* act_tsc_stub_spec_load(NODE* designator)
 static void stub_size(NODE* stub, NODE* count)
 {
     if (count != nullptr) {
-        stub->V.v_stub.size = calc_static_value(count);
+        NODE* value = expand_numeric(count);
+        stub->V.v_stub.size = calc_static_value(value != nullptr ? value : count);
+        count = value != nullptr ? value : count;
         release(count);
     } else {
         stub->V.v_stub.size = 10;

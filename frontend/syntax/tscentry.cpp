@@ -2,6 +2,7 @@
 // pushes its text and parses it with its own entry pseudo-token.
 #include "tscentry.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "systm.h"
 #include "tbsymb.h"
 #include "tscvalue.h"
+#include "units.h"
 
 int prof_tsc = 0;
 NODE* node_stub_courant = nullptr;
@@ -201,9 +203,53 @@ static bool stubbable(NODE* spec)
     }
 }
 
+// Upper-cased dotted name starting at text (blanks skipped), "" for none.
+static std::string dotted_name(const char*& text)
+{
+    std::string out;
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
+        ++text;
+    while (std::isalnum((unsigned char)*text) || *text == '_' || *text == '.') {
+        out += (char)std::toupper((unsigned char)*text);
+        ++text;
+    }
+    return out;
+}
+
+static bool unit_known(const std::string& unit, t_nat_lnk part)
+{
+    IDENT* file = nullptr;
+    IDENT* link = nullptr;
+    int* state = nullptr;
+    t_type_ana mode = ANA_ADA95;
+    NODE* u = get_unit(symbol(unit.c_str()), part, &file, &link, &state, &mode);
+    return u != nullptr || file != nullptr;
+}
+
+// Whether the unit a stub declaration names is in the unit table: loading
+// an unknown unit would end the analysis, while a stub of an unknown unit
+// is only a warning.
+static bool stub_target_known(const char* decl)
+{
+    const char* p = decl;
+    std::string first = dotted_name(p);
+    if (first == "SEPARATE") {
+        while (*p == ' ' || *p == '\t' || *p == '(')
+            ++p;
+        std::string parent = dotted_name(p);
+        return !parent.empty() && unit_known(parent, NAT_BODY);
+    }
+    return !first.empty() && (unit_known(first, NAT_SPEC) || unit_known(first, NAT_BODY));
+}
+
 NODE* FE_srctsc_stub(char* body, char* name, char* decl, int line)
 {
     trace("fe95main: analyse(decl_stub) %s\n", show(decl));
+    fe_first_call();
+    if (!stub_target_known(show(decl))) {
+        FE_erreur(FE_Warning, UNITNOTFOUND, nullptr, 0, 0, show(decl), (char*)nullptr);
+        return nullptr;
+    }
     std::string text = std::string(show(decl)) + " END";
     NODE* stub = FE_srctsc(const_cast<char*>(text.c_str()), name, line,
                            TK_ENTRY_SEPARATE_STUB);

@@ -2,6 +2,7 @@
 #include "collect.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "ficio.h"
 #include "geninst.h"
@@ -238,9 +239,17 @@ MARKER(INST_TYPE)
 #undef M
 #undef MARKER
 
+// The kind as stored, read without assuming it is a valid kind.
+static unsigned kind_of(const NODE* n)
+{
+    unsigned k;
+    memcpy(&k, &n->nature, sizeof k);
+    return k;
+}
+
 static void mark_kind(NODE* n, int depth)
 {
-    if ((unsigned)n->nature >= (unsigned)NB_NATURE)
+    if (kind_of(n) >= (unsigned)NB_NATURE)
         return;
     switch (n->nature) {
     case N_SPGM_SPEC: case N_SPGM_SPEC_RENAMES: case N_GENERIC_SUBROUTINE_PARAM: case N_GEN_SPGM:
@@ -346,7 +355,7 @@ void mark_node(NODE* list, int depth)
     for (NODE* n = list; n != nullptr; n = n->next) {
         int d = n->mark ? depth - 1 : depth;
         n->mark = 1;
-        if (n->nature == N_FREED)
+        if (kind_of(n) == N_FREED)
             n->mark = 0;
         else if (d > 0)
             mark_kind(n, d);
@@ -436,16 +445,17 @@ void dmp_cnt_nature()
     for (NODE* n = first_liberable; n != nullptr;) {
         NODE* succ = n->alloc_next;
         ++total;
-        if (n->nature == N_FREED || n->mark || n->in_scope != 0 || n->decl_scope != nullptr) {
-            if (n->nature == N_MULTI_SOL)
+        unsigned k = kind_of(n);
+        if (k == N_FREED || n->mark || n->in_scope != 0 || n->decl_scope != nullptr) {
+            if (k == N_MULTI_SOL)
                 ++multisol;
-            else if (n->nature == N_LEXICAL)
+            else if (k == N_LEXICAL)
                 ++lexical;
         } else {
-            if ((unsigned)n->nature < (unsigned)NB_NATURE)
-                cnt_nature[n->nature][CNT_FREEABLE]++;
+            if (k < (unsigned)NB_NATURE)
+                cnt_nature[k][CNT_FREEABLE]++;
             ++freeable;
-            if (n->nature == N_TYPE)
+            if (k == N_TYPE)
                 FE_erreur_node(FE_Trace, NOTHANDLED, n, image_nature[N_TYPE],
                                n->name != nullptr ? name(n->name) : "---", (char*)nullptr);
             NODE* p = n;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ficio.h"
 #include "mfmath.h"
@@ -73,9 +74,18 @@ static unsigned addr(const void* p)
     return (unsigned)(uintptr_t)p;
 }
 
+// The kind as stored, read without assuming it is a valid kind.
+static unsigned kind_of(const NODE* n)
+{
+    unsigned k;
+    memcpy(&k, &n->nature, sizeof k);
+    return k;
+}
+
 static const char* kind_image(const NODE* n)
 {
-    return (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature] : "???";
+    unsigned k = kind_of(n);
+    return k < (unsigned)NB_NATURE ? image_nature[k] : "???";
 }
 
 static std::string pos_text(const POSITION& p)
@@ -1188,8 +1198,8 @@ DUMP_FN(TSC_MAIN)
 static void dump_kind(NODE* n, int L, int mode)
 {
     int m = mode == 55 ? 1 : mode;
-    if ((unsigned)n->nature >= (unsigned)NB_NATURE) {
-        out(ind(L) + fmt("node : 0x%08X  nature : %d ???\n", addr(n), (int)n->nature));
+    if (kind_of(n) >= (unsigned)NB_NATURE) {
+        out(ind(L) + fmt("node : 0x%08X  nature : %u ???\n", addr(n), kind_of(n)));
         return;
     }
     switch (n->nature) {
@@ -1300,36 +1310,57 @@ static void dump_kind(NODE* n, int L, int mode)
     }
 }
 
+// Nodes whose dump is in progress: a node met again below itself is shown
+// as a header, so that a faulty or cyclic tree ends without blowing up.
+static std::vector<NODE*> dump_path;
+
+static bool on_path(const NODE* n)
+{
+    for (const NODE* p : dump_path)
+        if (p == n)
+            return true;
+    return false;
+}
+
 void dump_node(NODE* node, int level, int mode)
 {
     if (node == nullptr) {
         out(ind(level) + "(NULLNODE)\n");
         return;
     }
+    size_t depth_at_entry = dump_path.size();
     // A `next` chain that comes back on itself is shown once (the slow
     // pointer jumps to the current node at every power of two).
     NODE* slow = nullptr;
     long count = 0;
     for (NODE* n = node; n != nullptr; n = n->next) {
+        if (on_path(n)) {
+            link_h(level - 1, "(en cours)", n);
+            break;
+        }
         if (!n->mark)
             out(ind(level) + "noeud non marque\n");
+        dump_path.push_back(n);
         dump_kind(n, level, mode);
+        dump_path.pop_back();
         if (mode == 55)
-            return;
-        if (mode == 2 && (n->nature == N_TYPE || n->nature == N_TYPEINC))
-            return;
-        if (n->nature == N_INST_TYPE || n->nature == N_INSTANCE_OF)
-            return;
+            break;
+        unsigned k = kind_of(n);
+        if (mode == 2 && (k == N_TYPE || k == N_TYPEINC))
+            break;
+        if (k == N_INST_TYPE || k == N_INSTANCE_OF)
+            break;
         ++count;
         if ((count & (count - 1)) == 0)
             slow = n;
         else if (n->next == slow) {
             out(ind(level - 1) + "->next (en boucle)\n");
-            return;
+            break;
         }
         if (n->next != nullptr)
             out(ind(level - 1) + "->next\n");
     }
+    dump_path.resize(depth_at_entry);
 }
 
 // ---------------------------------------------------------------- entries

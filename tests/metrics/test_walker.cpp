@@ -187,10 +187,10 @@ const std::vector<WalkCase>& cases()
                                      or_select(nullptr, nd(N_TERMINATE))}));
              return in_package_k(task_body("T", nullptr, loop(N_LOOP, nullptr, sel)));
          },
-         {"PACKAGE K 1/0/4", "  TASK T 7/1/3"}, "", false},
+         {"PACKAGE K 1/0/4", "  TASK T 7/1/3"}, ""},
         {"task_accept",
          [] { return in_package_k(task_body("T", nullptr, accept("START", assign()))); },
-         {"PACKAGE K 1/0/3", "  TASK T 1/0/2", "    ENTRY_BODY START 1/1/1"}, "", false},
+         {"PACKAGE K 1/0/3", "  TASK T 1/0/2", "    ENTRY_BODY START 1/1/1"}, ""},
         {"async_select",
          [] {
              NODE* s = nd(N_ASYNC_SELECT);
@@ -206,7 +206,7 @@ const std::vector<WalkCase>& cases()
              s->V.v_select.else_statements = assign();
              return body("P", server_task(), s);
          },
-         {"PROCEDURE P 2/3/3", "  TASK SRV 1/0/2", "    ENTRY_BODY CALL 1/0/1"}, "", false},
+         {"PROCEDURE P 2/3/3", "  TASK SRV 1/0/2", "    ENTRY_BODY CALL 1/0/1"}, ""},
         {"timed_select",
          [] {
              NODE* s = nd(N_TIMED_SELECT);
@@ -214,7 +214,7 @@ const std::vector<WalkCase>& cases()
              s->V.v_timed_select.or_select = seq({delay(), assign()});
              return body("P", server_task(), s);
          },
-         {"PROCEDURE P 2/2/3", "  TASK SRV 1/0/2", "    ENTRY_BODY CALL 1/0/1"}, "", false},
+         {"PROCEDURE P 2/2/3", "  TASK SRV 1/0/2", "    ENTRY_BODY CALL 1/0/1"}, ""},
         {"protected_body",
          [] {
              NODE* p = nd(N_PROTECTED_BODY, "PR");
@@ -224,7 +224,7 @@ const std::vector<WalkCase>& cases()
          },
          {"PACKAGE K 1/0/3", "  PROTECTED PR 0/0/2", "    PROCEDURE SET 1/0/1",
           "    ENTRY_BODY E 1/1/1"},
-         "", false},
+         ""},
         {"declarations",
          [] {
              return body("P", seq({object(and_then()), record_type(), access_subprogram_type()}),
@@ -239,14 +239,14 @@ const std::vector<WalkCase>& cases()
                       gen_pkg_inst("I", nd(N_GEN_PKG, "H"), param_assoc(and_then()))});
              return g;
          },
-         {"PACKAGE_GEN G 0/0/1", "  PACKAGE_INST I 0/0/0"}, "", false},
+         {"PACKAGE_GEN G 0/0/1", "  PACKAGE_INST I 0/0/0"}, ""},
         {"generic_subprograms",
          [] {
              NODE* pred = nd(N_GENERIC_SUBROUTINE_PARAM, "PRED");
              pred->V.v_spgm_spec.type_return = ref("BOOLEAN");
              return seq({gen_spgm("COUNT", true, pred), gen_spgm("SWAP", false)});
          },
-         {"PROCEDURE_GEN SWAP 0/0/0", "FUNCTION_GEN COUNT 0/0/0"}, "", false},
+         {"PROCEDURE_GEN SWAP 0/0/0", "FUNCTION_GEN COUNT 0/0/0"}, ""},
         {"instances",
          [] {
              NODE* k = nd(N_PKG_SPEC, "K");
@@ -260,7 +260,7 @@ const std::vector<WalkCase>& cases()
          },
          {"PACKAGE K 1/0/2", "  PROCEDURE_INST S 0/0/0", "  FUNCTION_INST C 0/0/0",
           "  PACKAGE_INST I 0/0/0"},
-         "", false},
+         ""},
         {"body_stub",
          [] {
              return body("P",
@@ -269,7 +269,7 @@ const std::vector<WalkCase>& cases()
                               nd(N_SEPARATE_TASK, "T")}),
                          null_st());
          },
-         {"PROCEDURE P 1/0/1"}, "", false},
+         {"PROCEDURE P 1/0/1"}, ""},
         {"specification",
          [] {
              NODE* task = nd(N_OBJECT_TASK_SPEC, "T");
@@ -289,9 +289,11 @@ const std::vector<WalkCase>& cases()
              k->V.v_pkg_spec.public_part = seq({object(nd(N_CST_ENUM, "TRUE")), spec("R", false)});
              return seq({k, pkg_body("K", r, nullptr)});
          },
-         {"PACKAGE K 1/0/2", "  PROCEDURE R 1/0/0"}, "", false},
+         {"PACKAGE K 1/0/2", "  PROCEDURE R 1/0/0"}, ""},
         {"unresolved_call", [] { return body("P", nullptr, nd(N_UNRESOLVED_CALL, "UNKNOWN")); },
          {"PROCEDURE P 1/0/1"}, kUnresolvedLine},
+        // The front end makes an unresolved call of such a name (N_UNRESOLVED_CALL),
+        // never a raw token, so this tree is built by hand only.
         {"raw_token", [] { return body("P", nullptr, nd(N_LEXICAL, "HALF_RESOLVED")); },
          {"PROCEDURE P 1/0/1"}, kRawTokenLine, false},
     };

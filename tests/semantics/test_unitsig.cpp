@@ -142,8 +142,26 @@ TEST(UnitSignature, LibraryUnitsChildUnitsInstancesAndSubunits)
                {"SPGM_SPEC 1 LIBF(INTEGER,FLOAT)INTEGER", "SPGM_BODY 1 LIBF(INTEGER,FLOAT)INTEGER"});
     expect_all(signatures_of("libinst.ads"),
                {"GEN_PKG 3 LIBGEN", "SPGM_SPEC 4 LIBGEN.PUT(ITEM)", "GEN_PKG_INST 2 LIBINST"});
+    expect_all(signatures_of("sigp.adb"),
+               {"SEPARATE_SPGM_BODY 50 SIGP.SUB(INTEGER)"});
+    // a subunit: its nested texts start with its parameter part too
     expect_all(signatures_of("sigp-sub.adb"),
-               {"SEPARATE_SPGM_BODY 2 SIGP.SUB(INTEGER)", "BLOCK 4 SIGP.SUB.DECLARE#4"});
+               {"SPGM_BODY 2 SIGP.SUB(INTEGER)", "BLOCK 4 SIGP.SUB(INTEGER).DECLARE#4"});
+}
+
+TEST(UnitSignature, EntriesFamiliesAndStatementsThatHoldBlocks)
+{
+    expect_all(signatures_of("prt.adb"), {
+        "ENTRY_DECLARATION 4 PRT.PO.FAM(INTEGER)(IDX)",
+        "ENTRY_DECLARATION 5 PRT.PO.PLAIN",
+        "ENTRY_BODY 3 PRT.PO.FAM(INTEGER)()",
+        "ENTRY_BODY 7 PRT.PO.PLAIN",
+        "OBJECT_TASK_SPEC 7 PRT.WORKER",
+        "TASK_BODY 12 PRT.WORKER",
+        "ENTRY_ACCEPT 16 PRT.WORKER.GO(INTEGER)",
+        // inside a case alternative of an accept in a selective wait
+        "BLOCK 19 PRT.WORKER.DECLARE#19",
+    });
 }
 
 // A body gives its signature to a specification that has none yet, and

@@ -57,7 +57,9 @@ TEST(Collect, MarkDepthBoundsRevisits)
     mark_node(a, 1);
     EXPECT_TRUE(a->mark && x->mark);
     EXPECT_FALSE(y->mark);
-    mark_node(a, 2);
+    mark_node(a, 2);   // a and x are gone through with one less depth each
+    EXPECT_FALSE(y->mark);
+    mark_node(a, 3);
     EXPECT_TRUE(y->mark);
 
     // Cycles end: a body and its specification, a chain through `next`,
@@ -88,6 +90,27 @@ TEST(Collect, MarkDepthBoundsRevisits)
     c1->next = c2->next = nullptr;
     for (NODE* n : {a, b, x, y, spec, body, c1, c2, ms, f})
         n->mark = 1;
+}
+
+// Every kind goes through the marker table on a zeroed node.
+TEST(Collect, EveryKindMarks)
+{
+    for (int k = 0; k < NB_NATURE; ++k) {
+        NODE n;
+        memset(static_cast<void*>(&n), 0, sizeof n);
+        n.nature = (t_nature)k;
+        mark_node(&n, 1);
+        EXPECT_EQ((int)n.mark, k == N_FREED ? 0 : 1) << image_nature[k];
+    }
+    NODE t;
+    memset(static_cast<void*>(&t), 0, sizeof t);
+    t.nature = N_TYPE;
+    for (int tn = 0; tn < NB_TYPE_NATURE; ++tn) {
+        t.mark = 0;
+        t.V.v_type.type_nature = (unsigned char)tn;
+        mark_node(&t, 1);
+        EXPECT_TRUE(t.mark);
+    }
 }
 
 TEST(Collect, ReleaseKeepsMarkedFreshScopedLateAndLastTwo)
@@ -127,7 +150,7 @@ TEST(Collect, StatisticsSweepThenAnotherAnalysis)
         NODE* units = FE_ana_file((char*)fixture("shapes.adb").c_str());
         if (units == nullptr)
             return 3;
-        mark_node(units, 1000);
+        mark_node(units, 1);
         int before = 0, marked = 0;
         for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next, ++before)
             marked += n->mark;

@@ -99,11 +99,12 @@ TEST(Dump, EveryKindDispatches)
         bool silent = k == N_USE || k == N_USE_TYPE || k == N_INIT || k == N_STUB_TASK ||
                       k == N_STUB_PROTECTED || k == N_TAB_IDX || k == N_OVER1 ||
                       k == N_OVER2 || k == N_OVER3;
-        if (silent)
+        if (silent) {
             EXPECT_EQ(t, "noeud non marque\n") << image_nature[k];
-        else if (k != N_SIGNATURE)
+        } else if (k != N_SIGNATURE) {
             EXPECT_NE(t.find(std::string("nature : ") + image_nature[k]), std::string::npos)
                 << image_nature[k];
+        }
     }
     for (int tn = 0; tn < NB_TYPE_NATURE; ++tn) {
         NODE n = zeroed(N_TYPE);
@@ -113,7 +114,8 @@ TEST(Dump, EveryKindDispatches)
     }
     // A kind number out of the table is shown, not dispatched.
     NODE bad = zeroed(N_FREED);
-    bad.nature = (t_nature)500;
+    unsigned raw = 500;
+    memcpy(&bad.nature, &raw, sizeof raw);
     EXPECT_NE(dump_text(&bad, 0, 55).find("nature : 500"), std::string::npos);
 }
 
@@ -126,9 +128,20 @@ TEST(Dump, FaultyTreesEnd)
     std::string t = dump_text(&a, 0, 1);
     EXPECT_LT(t.size(), 10000u);
 
-    NODE self = zeroed(N_PARENT);
-    self.V.v_parent.expr = &self;
-    std::string deep = dump_text(&self, 0, 1);
+    // A node met again below itself shows as a header, even through
+    // several fields (no exponential descent).
+    NODE self = zeroed(N_ASSIGN);
+    self.V.v_assign.variable = &self;
+    self.V.v_assign.expression = &self;
+    std::string twice = dump_text(&self, 0, 1);
+    EXPECT_NE(twice.find("(en cours)"), std::string::npos) << twice;
+    EXPECT_LT(twice.size(), 4000u);
+
+    // A deep tree stops descending past the level limit.
+    std::vector<NODE> deep_nodes(60, zeroed(N_PARENT));
+    for (size_t i = 0; i + 1 < deep_nodes.size(); ++i)
+        deep_nodes[i].V.v_parent.expr = &deep_nodes[i + 1];
+    std::string deep = dump_text(&deep_nodes[0], 0, 1);
     EXPECT_NE(deep.find("niveau trop important pas de descente \n"), std::string::npos);
 
     NODE ms = zeroed(N_MULTI_SOL);
@@ -157,7 +170,9 @@ TEST(Dump, ImageReferenceIsBounded)
     EXPECT_STREQ(image_reference(&a, small, sizeof small), "PKG.T");
     // A chain that comes back on itself ends.
     c.V.v_spgm_call.champ = &a;
-    EXPECT_EQ(strlen(image_reference(&a, buf, sizeof buf)), sizeof buf - 1);
+    image_reference(&a, buf, sizeof buf);
+    EXPECT_LT(strlen(buf), sizeof buf);
+    EXPECT_EQ(std::string(buf).rfind("PKG.T'FIRST.PKG", 0), 0u) << buf;
     NODE e = zeroed(N_REFERENCE);
     e.V.v_spgm_call.champ = &e;
     EXPECT_STREQ(image_reference(&e, buf, sizeof buf), "");
@@ -207,9 +222,44 @@ TEST(Dump, AnalysedUnit)
     ASSERT_EQ(rc, 0);
     std::string t = read_all(dir + "/dump_fe.dmp");
     ASSERT_FALSE(t.empty());
-    std::ofstream(dir + "/seen.txt") << t;
-    EXPECT_NE(t.find("nature : N_PKG_SPEC  name : SHAPES  parent:"), std::string::npos);
-    EXPECT_NE(t.find("nature : N_PKG_BODY  name : SHAPES  parent:"), std::string::npos);
-    EXPECT_TRUE(has_line(t, "   ->get_full_name : SHAPES") || has_line(t, "   get_full_name : SHAPES"))
-        << t.substr(0, 2000);
+    std::vector<std::string> l = lines_of(t);
+    ASSERT_GT(l.size(), 30u);
+    // The specification at level 0, its unit descriptor, its body below.
+    EXPECT_EQ(l[0], "noeud non marque");
+    EXPECT_EQ(l[1].rfind("node : 0x", 0), 0u);
+    EXPECT_NE(l[1].find("  nature : N_PKG_SPEC  name : SHAPES  parent:0x00000000"),
+              std::string::npos);
+    EXPECT_EQ(l[2], "fichier : " + fixture("shapes.adb") + " begin :1:1(0) end :9:11(194)");
+    EXPECT_EQ(l[5], "   get_full_name : SHAPES");
+    EXPECT_TRUE(has_line(t, "   ->library_unit_name: SHAPES"));
+    EXPECT_TRUE(has_line(t, "   -> begin_name: 1:9(8)"));
+    EXPECT_TRUE(has_line(t, "   -> end_kw: 9:1(184)"));
+    EXPECT_TRUE(has_line(t, "(   -> with_unit: "));
+    EXPECT_TRUE(has_line(t, "(   ->V.v_pkg_spec.body_pkg: "));
+    // The type, the object, the subprogram of the public part.
+    EXPECT_NE(t.find("  nature : N_TYPE  name : COUNT  parent:"), std::string::npos);
+    EXPECT_NE(t.find("->V.v_type.type_nature: integer\n"), std::string::npos);
+    EXPECT_NE(t.find(")   ->next\n      noeud non marque\n      node : 0x"), std::string::npos);
+    EXPECT_NE(t.find("  nature : N_OBJECT  name : TOTAL  parent:"), std::string::npos);
+    EXPECT_TRUE(has_line(t, "         ->V.v_object.constant: FALSE"));
+    EXPECT_NE(t.find("typename: SHAPES.BUMP\n"), std::string::npos);
+    // The renaming shows the full name of the package it denotes.
+    size_t ren = t.find("  nature : N_PKG_RENAMES  name : ALIAS  parent:");
+    ASSERT_NE(ren, std::string::npos);
+    EXPECT_NE(t.find("         ->V.v_pkg_renames.original_pkg_spec\n", ren), std::string::npos);
+    EXPECT_NE(t.find("\n         get_full_name : SHAPES.INNER\n", ren), std::string::npos);
+    // The statements of BUMP: an assignment, "->next", an if statement.
+    size_t st = t.find("(               ->V.v_spgm_body.statements: \n");
+    ASSERT_NE(st, std::string::npos);
+    size_t as = t.find("nature : N_ASSIGN  parent:", st);
+    size_t nx = t.find("               ->next\n                  noeud non marque\n", as);
+    size_t iff = t.find("nature : N_IF  parent:", as);
+    EXPECT_LT(as, nx);
+    EXPECT_LT(nx, iff);
+    EXPECT_NE(t.find("                     ->V.v_if.then_kw: 15:30(305)\n", iff), std::string::npos);
+    // The body follows the specification at level 0.
+    EXPECT_NE(t.find(")->next\nnoeud non marque\nnode : 0x"), std::string::npos);
+    EXPECT_NE(t.find("  nature : N_PKG_BODY  name : SHAPES  parent:0x00000000\n"
+                     "fichier : " + fixture("shapes.adb") + " begin :11:1(197)"),
+              std::string::npos);
 }
