@@ -258,18 +258,13 @@ void resolve_generic(NODE* formals)
                 resolv_generic_instance(f);
             break;
         }
-        case N_USE: {
-            long m = 0;
-            for (NODE* u = f->V.v_use.use_list; u != nullptr && m < WALK_MAX; u = u->next, ++m)
-                add_use_in_scope(search_unitspec(u));
+        // One use node holds one name (its components chained by next).
+        case N_USE:
+            add_use_in_scope(search_unitspec(f->V.v_use.use_list));
             break;
-        }
-        case N_USE_TYPE: {
-            long m = 0;
-            for (NODE* u = f->V.v_use.use_list; u != nullptr && m < WALK_MAX; u = u->next, ++m)
-                add_use_type_in_scope(search_yytype(u, 1));
+        case N_USE_TYPE:
+            add_use_type_in_scope(search_yytype(f->V.v_use.use_list, 1));
             break;
-        }
         default:
             trace("resolve_generic manque traitement %s \n", kind_name(f));
             break;
