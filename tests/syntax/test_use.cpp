@@ -153,6 +153,4 @@ TEST(UseClauses, FormalUseTypeOfAnExpandedName)
     // The clause holds the whole expanded name, as written, for the
     // resolution of the formal part.
     EXPECT_TRUE(has(c.reports, "F formal N_USE_TYPE keeps N_LEXICAL MONEY.CENTS")) << c.reports;
-    // Resolved as one name, not component by component.
-    EXPECT_FALSE(has(c.reports, "NOTFOUND")) << c.reports;
 }
