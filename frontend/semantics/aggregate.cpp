@@ -2,12 +2,14 @@
 // answers with copies of the aggregate and its associations.
 #include "aggregate.h"
 
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
 #include "compat.h"
 #include "ficio.h"
 #include "geninst.h"
+#include "lexical.h"
 #include "lookup.h"
 #include "noeud_sem.h"
 #include "resolexp.h"
@@ -61,7 +63,17 @@ NODE* resolve_choice(NODE* choice, NODE* index_type)
 {
     NODE* found = choice;
     if (is_name_kind(choice)) {
-        found = search_expr(choice, 0);
+        NODE* probe = choice;
+        // A lone identifier choice keeps only its name: it is searched as
+        // the identifier it was written as (an enumeration literal, a
+        // constant...). The written choice stays as it is.
+        if (choice->nature == N_CHOICE) {
+            probe = copy_alone(choice);
+            probe->nature = N_LEXICAL;
+            std::memset(&probe->V, 0, sizeof probe->V);
+            probe->V.v_lexical.token = TK_IDENTIFIER;
+        }
+        found = search_expr(probe, 0);
         if (found == nullptr || found->nature == N_LEXICAL || found->nature == N_CHOICE)
             return nullptr;
     }

@@ -90,11 +90,13 @@ TEST(FixesAggregates, ResolvedCopyIsKeptAndMisfitsAreReported)
 TEST(FixesAggregates, FittingAggregatesAreNotReported)
 {
     // Records, discriminants and variants, arrays with others and ranges,
-    // strings, two dimensions, derived types, extensions, parentheses.
+    // strings, two dimensions, derived types, extensions, parentheses,
+    // named choices of enumeration and integer indexes (single, "|" and
+    // ranges, with and without others).
     std::string diagnostics;
     std::vector<std::string> facts = facts_of("aggr_ok.adb", &diagnostics);
     EXPECT_EQ(diagnostics, "");
-    EXPECT_EQ(facts.size(), 25u);   // 21 objects, 4 statements
+    EXPECT_EQ(facts.size(), 30u);   // 26 objects, 4 statements
     for (const std::string& f : facts)
         EXPECT_EQ(f.find("null"), std::string::npos) << f;
 }
