@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "geninst.h"
+#include "loopguard.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
@@ -30,24 +31,6 @@ static NODE* with_unit_of(NODE* w)
     return w->V.v_with_unit.unit;
 }
 
-// Walks of links that a faulty tree could close into a loop stop when they
-// come back to a node already passed (Brent's cycle detection).
-struct LoopGuard {
-    NODE* mark;
-    long power = 1, lam = 0;
-    explicit LoopGuard(NODE* start) : mark(start) {}
-    bool looped(NODE* n)
-    {
-        if (n != nullptr && n == mark)
-            return true;
-        if (++lam == power) {
-            mark = n;
-            power *= 2;
-            lam = 0;
-        }
-        return false;
-    }
-};
 
 static bool is_class_or_base(NODE* attr)
 {

@@ -8,6 +8,7 @@
 #include "attrib.h"
 #include "lexical.h"
 #include "geninst.h"
+#include "loopguard.h"
 #include "noeud_sem.h"
 #include "predef.h"
 #include "scope.h"
@@ -34,23 +35,7 @@ void not_handled_nature(int nature, const char* module, const char* function)
     FE_erreur(FE_Trace, NOTHANDLED, nullptr, 0, 0, t, module, function, (char*)nullptr);
 }
 
-// Stops a walk that comes back to a node already passed (Brent).
-struct Guard {
-    NODE* mark;
-    long power = 1, lam = 0;
-    explicit Guard(NODE* start) : mark(start) {}
-    bool looped(NODE* n)
-    {
-        if (n != nullptr && n == mark)
-            return true;
-        if (++lam == power) {
-            mark = n;
-            power *= 2;
-            lam = 0;
-        }
-        return false;
-    }
-};
+using Guard = LoopGuard;
 
 int nature_of(const NODE* t) { return t->V.v_type.type_nature; }
 
