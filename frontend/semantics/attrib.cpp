@@ -145,12 +145,6 @@ void trace_kind(NODE* n, const char* what, const char* function)
     FE_erreur_node(FE_Trace, NOTHANDLED, n, what, "sement", function, (char*)nullptr);
 }
 
-const char* kind_name(NODE* n)
-{
-    return n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature]
-                                                                      : "NULL";
-}
-
 const char* type_nature_name(int nature)
 {
     return (unsigned)nature < (unsigned)NB_TYPE_NATURE ? image_type_nature[nature] : "?";
@@ -509,7 +503,7 @@ NODE* attrib_class(NODE* attribute, NODE*)
     if (t == nullptr) {
         result = nullptr;
     } else if (!is_type_node(t)) {
-        trace_kind(t, kind_name(t), "attrib_class");
+        trace_kind(t, node_kind_name(t), "attrib_class");
     } else {
         int nature = nature_of(t);
         switch (nature) {
@@ -603,7 +597,7 @@ NODE* attrib_first(NODE* attribute, NODE* arguments)
         has_result = false;
     } else if ((nature >= G_private && nature <= G_derived_with_private) || nature < 1 ||
                nature > 30) {
-        trace_kind(t, nature < 0 ? kind_name(t) : type_nature_name(nature), "attrib_first");
+        trace_kind(t, nature < 0 ? node_kind_name(t) : type_nature_name(nature), "attrib_first");
     } else {
         result = derefs > 0 ? t : type;
         has_result = true;

@@ -20,12 +20,6 @@
 #include "systm.h"
 #include "tbsymb.h"
 
-static const char* kind_name(const NODE* n)
-{
-    return (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE) ? image_nature[n->nature]
-                                                                        : "NULL";
-}
-
 static const char* name_or(const NODE* n, const char* fallback)
 {
     return (n != nullptr && n->name != nullptr) ? name(n->name) : fallback;
@@ -33,7 +27,7 @@ static const char* name_or(const NODE* n, const char* fallback)
 
 static void internal_case(NODE* n, const char* function)
 {
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind_name(n), "sement", function, (char*)nullptr);
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "sement", function, (char*)nullptr);
 }
 
 void set_note(NODE* node, int note)
@@ -146,8 +140,8 @@ static NODE* extension_parent(NODE* t)
 static void trace_reject(NODE* expr, NODE* t, NODE* f)
 {
     trace("check_compat :%d:%d: reject : %s(%s)attendu<%08lx>  %s(%s)trouve<%08lx> \n",
-          pos_line(expr->begin), pos_col(expr->begin), name_or(t, "???"), kind_name(t),
-          (unsigned long)(uintptr_t)t, name_or(f, "???"), kind_name(f),
+          pos_line(expr->begin), pos_col(expr->begin), name_or(t, "???"), node_kind_name(t),
+          (unsigned long)(uintptr_t)t, name_or(f, "???"), node_kind_name(f),
           (unsigned long)(uintptr_t)f);
 }
 
@@ -244,8 +238,8 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
         n = fit;
     }
     trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
-          pos_line(expr->begin), pos_col(expr->begin), name_or(T, "???"), kind_name(T),
-          name_or(F, "???"), kind_name(F), n);
+          pos_line(expr->begin), pos_col(expr->begin), name_or(T, "???"), node_kind_name(T),
+          name_or(F, "???"), node_kind_name(F), n);
     // The written aggregate stays as it is; the resolution keeps the copy.
     NODE* result = (resolved != nullptr && bare == expr) ? resolved : expr;
     raise_note(result, n);
@@ -575,7 +569,7 @@ static void trace_call_failure(NODE* callee)
         return;
     SCOPE* s = callee->decl_scope;
     trace("procedure %s nature : %s [%d] in scope %s \n", name_or(callee, "???"),
-          kind_name(callee), pos_line(callee->begin),
+          node_kind_name(callee), pos_line(callee->begin),
           (s != nullptr && s->owner != nullptr) ? name_or(s->owner, "????") : "????");
 }
 
@@ -598,7 +592,7 @@ int check_call(NODE* callee, NODE* actuals, int* note, NODE** dispatch)
     }
     std::vector<NODE*> values(formal_list.size(), nullptr);
     if (ok && actuals != nullptr && actuals->nature != N_AGGREGATE) {
-        trace("check_call: args nature %s ???", kind_name(actuals));
+        trace("check_call: args nature %s ???", node_kind_name(actuals));
         ok = 0;
     }
     // Place the actuals.

@@ -8,15 +8,9 @@
 
 namespace {
 
-const char* kind_name(const NODE* n)
-{
-    return n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature]
-                                                                      : "NULL";
-}
-
 void not_handled(NODE* n, const char* function)
 {
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind_name(n), "sement", function, (char*)nullptr);
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "sement", function, (char*)nullptr);
 }
 
 bool is_type_kind(const NODE* t)

@@ -16,15 +16,9 @@
 
 namespace {
 
-const char* kind_name(const NODE* n)
-{
-    return n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature]
-                                                                      : "NULL";
-}
-
 void not_handled(NODE* n, const char* function)
 {
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind_name(n), "sement", function, (char*)nullptr);
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "sement", function, (char*)nullptr);
 }
 
 bool is_type_like(const NODE* t)
@@ -120,7 +114,7 @@ void add_cond_primitive(NODE* type, NODE* op)
 {
     if (type == nullptr || op == nullptr)
         return;
-    trace("add_cond_primitive%s\n", kind_name(type));
+    trace("add_cond_primitive%s\n", node_kind_name(type));
     LSTNODE** l = nullptr;
     switch (type->nature) {
     case N_TYPE:

@@ -21,11 +21,6 @@ namespace {
 
 enum { WALK_MAX = 100000 };
 
-const char* kind_name(const NODE* n)
-{
-    return (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature] : "?";
-}
-
 // A type mark resolved with reporting (idempotent on resolved marks).
 NODE* resolve_mark(NODE* holder, NODE* mark)
 {
@@ -266,7 +261,7 @@ void resolve_generic(NODE* formals)
             add_use_type_in_scope(search_yytype(f->V.v_use.use_list, 1));
             break;
         default:
-            trace("resolve_generic manque traitement %s \n", kind_name(f));
+            trace("resolve_generic manque traitement %s \n", node_kind_name(f));
             break;
         }
     }
@@ -279,7 +274,7 @@ void resolv_generic_instance(NODE* instance)
         return;
     if (instance->nature != N_GEN_PKG_INST && instance->nature != N_GEN_SPGM_INST &&
         instance->nature != N_GENERIC_PACKAGE_PARAM) {
-        FE_erreur_node(FE_Trace, NOTHANDLED, instance, kind_name(instance), "genformal",
+        FE_erreur_node(FE_Trace, NOTHANDLED, instance, node_kind_name(instance), "genformal",
                        "resolv_generic_instance", (char*)nullptr);
         return;
     }

@@ -27,14 +27,9 @@ namespace {
 // Bound on every walk over links that a faulty tree could close.
 enum { WALK_MAX = 100000, NEST_MAX = 64 };
 
-const char* kind_name(const NODE* n)
-{
-    return (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature] : "?";
-}
-
 void not_handled(NODE* n, const char* function)
 {
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, n != nullptr ? kind_name(n) : "NULL", "noeud", function,
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "noeud", function,
                    (char*)nullptr);
 }
 

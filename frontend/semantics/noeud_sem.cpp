@@ -9,14 +9,9 @@
 #include "tbsymb.h"
 #include "units.h"
 
-static const char* kind_name(const NODE* n)
-{
-    return (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature] : "?";
-}
-
 static void not_handled(NODE* n, const char* function)
 {
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, n != nullptr ? kind_name(n) : "NULL", "noeud",
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "noeud",
                    function, (char*)nullptr);
 }
 

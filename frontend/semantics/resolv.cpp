@@ -31,12 +31,6 @@ static void* sem_calloc(size_t count, size_t size)
     return p;
 }
 
-static const char* kind_name(const NODE* n)
-{
-    return (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE) ? image_nature[n->nature]
-                                                                        : "NULL";
-}
-
 // ---------------------------------------------------------------- stamps
 
 // Stamp words overwritten by the searches that run inside another search,
@@ -253,7 +247,7 @@ void check_matched(NODE*, int, MATCH* step, MATCH*)
         assoc_generic_instance(d, 0);
         break;
     default:
-        trace("erreur j'ai pas pu matcher %s \n", kind_name(d));
+        trace("erreur j'ai pas pu matcher %s \n", node_kind_name(d));
         break;
     }
 }
@@ -453,7 +447,7 @@ int matching_spgm(NODE* candidate, NODE* profile)
         return get_param(profile) == nullptr &&
                result_type_of(profile, false) == get_typex(candidate, 0, 0);
     default:
-        FE_erreur_node(FE_Trace, NOTHANDLED, candidate, kind_name(candidate), "resolv",
+        FE_erreur_node(FE_Trace, NOTHANDLED, candidate, node_kind_name(candidate), "resolv",
                        "matching_spgm", (char*)nullptr);
         return 0;
     }
@@ -834,7 +828,7 @@ static int aggregate_reading(NODE* rest, int direct, MATCH* step, MATCH* n, MATC
         trace("erreur appel d'un sous programme generique");
         return 0;
     }
-    trace("affine_uniq: a traiter N_ASSOC <-> %s\n", kind_name(e));
+    trace("affine_uniq: a traiter N_ASSOC <-> %s\n", node_kind_name(e));
     return 0;
 }
 
@@ -913,8 +907,8 @@ static SCOPE* selection_region(MATCH* step, MATCH* n, NODE* rest, int direct, bo
     case N_FOR_IND: case N_NAMED_NUMBER:
         return from_type(get_typex(e, 0, 0));
     default:
-        trace("nature %s : %s ? %s\n", e->name != nullptr ? name(e->name) : "--", kind_name(e),
-              rest != nullptr ? kind_name(rest) : "plus rien");
+        trace("nature %s : %s ? %s\n", e->name != nullptr ? name(e->name) : "--", node_kind_name(e),
+              rest != nullptr ? node_kind_name(rest) : "plus rien");
         return nullptr;
     }
 }
@@ -1015,7 +1009,7 @@ int affine_uniq(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expecte
         success = affine_uniq(after, direct, &n, first, expected, acc, mode, result, not_found,
                               note);
     } else {
-        trace("affine_uniq : a traiter : %s \n", kind_name(rest));
+        trace("affine_uniq : a traiter : %s \n", node_kind_name(rest));
     }
     step->next = saved_next;
     release_instance(depth);

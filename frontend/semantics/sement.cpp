@@ -7,9 +7,7 @@
 
 static void not_handled(NODE* n, const char* function)
 {
-    const char* kind = (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE)
-                           ? image_nature[n->nature] : "NULL";
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind, "sement", function, (char*)nullptr);
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "sement", function, (char*)nullptr);
 }
 
 NODE* get_param(NODE* entity)

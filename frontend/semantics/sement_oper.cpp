@@ -69,12 +69,6 @@ S_OPER table_op[] = {
     {N_ABS, "\"ABS\"", nullptr},
 };
 
-const char* kind_name(const NODE* n)
-{
-    return (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE) ? image_nature[n->nature]
-                                                                        : "NULL";
-}
-
 bool built_directly(t_nature k)
 {
     return k == N_IN || k == N_NOT_IN || k == N_AND_THEN || k == N_OR_ELSE;
@@ -288,9 +282,9 @@ void trace_scopes(SCOPE* start)
     for (SCOPE* sc = start; sc != nullptr; sc = sc->chain) {
         const SCOPE* as = sc->assoc;
         trace("scope   : search scope in stack : %s(%s) -> %s(%s) \n", owner_or(sc, "(UNKNOW)"),
-              sc->owner != nullptr ? kind_name(sc->owner) : "(---)",
+              sc->owner != nullptr ? node_kind_name(sc->owner) : "(---)",
               as == nullptr ? "---" : owner_or(as, "(UNKNOW)"),
-              as == nullptr ? "" : (as->owner != nullptr ? kind_name(as->owner) : "(---)"));
+              as == nullptr ? "" : (as->owner != nullptr ? node_kind_name(as->owner) : "(---)"));
     }
 }
 
@@ -397,7 +391,7 @@ NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
         }
         op->V.v_spgm_call = t_spgm_call{};
     } else if (!is_operator_kind(op->nature) && op->nature != N_SPGM_CALL) {
-        FE_erreur_node(FE_Trace, NOTHANDLED, op, kind_name(op), "sement", "constr_oper",
+        FE_erreur_node(FE_Trace, NOTHANDLED, op, node_kind_name(op), "sement", "constr_oper",
                        (char*)nullptr);
         return op;
     }

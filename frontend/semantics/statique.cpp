@@ -24,11 +24,6 @@ void trace_kind(NODE* n, const char* what, const char* function)
     FE_erreur_node(FE_Trace, NOTHANDLED, n, what, "sement", function, (char*)nullptr);
 }
 
-const char* kind_name(NODE* n)
-{
-    return (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature] : "?";
-}
-
 const char* type_nature_name(int nature)
 {
     return (unsigned)nature < (unsigned)NB_TYPE_NATURE ? image_type_nature[nature] : "?";
@@ -702,7 +697,7 @@ void eval_node(NODE* n, S_CALC* out, int depth)
         if (n->nature == N_CONCAT ||
             (n->nature >= N_VELKA_VAR_NODE && n->nature <= N_TAB_IDX))
             return;
-        trace_kind(n, kind_name(n), "calc_static_value_x");
+        trace_kind(n, node_kind_name(n), "calc_static_value_x");
         return;
     }
 }
@@ -855,7 +850,7 @@ void type_range(NODE* start, int dimension, S_CALC* out, bool quiet)
             calc_static_value_x(n, out);
             return;
         default:
-            trace_kind(n, kind_name(n), "calc_RANGE_value");
+            trace_kind(n, node_kind_name(n), "calc_RANGE_value");
             return;
         }
     }

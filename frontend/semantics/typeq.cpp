@@ -18,15 +18,9 @@
 
 namespace {
 
-const char* kind_name(const NODE* n)
-{
-    return n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature]
-                                                                      : "NULL";
-}
-
 void not_handled(NODE* n, const char* module, const char* function)
 {
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind_name(n), module, function, (char*)nullptr);
+    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), module, function, (char*)nullptr);
 }
 
 void not_handled_nature(int nature, const char* module, const char* function)
@@ -1039,7 +1033,7 @@ t_type_nature get_type_nature(NODE* type)
             }
             break;
         }
-        FE_erreur(FE_Trace, NOTHANDLED, nullptr, 0, 0, kind_name(b), "sement",
+        FE_erreur(FE_Trace, NOTHANDLED, nullptr, 0, 0, node_kind_name(b), "sement",
                   "get_type_nature:2", (char*)nullptr);
         break;
     }
@@ -1057,7 +1051,7 @@ int get_array_dim(NODE* type)
             if (is_array_nature(nature_of(b)))
                 r = b->V.v_type.V.v_type_array.dimensions;
         } else {
-            FE_erreur(FE_Trace, NOTHANDLED, nullptr, 0, 0, kind_name(b), "sement",
+            FE_erreur(FE_Trace, NOTHANDLED, nullptr, 0, 0, node_kind_name(b), "sement",
                       "get_array_dim:2", (char*)nullptr);
         }
     }

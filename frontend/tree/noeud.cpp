@@ -280,8 +280,10 @@ static const char* name_text(const NODE* n)
     return n->name != nullptr ? name(n->name) : "?!!?";
 }
 
-static const char* nature_text(const NODE* n)
+const char* node_kind_name(const NODE* n)
 {
+    if (n == nullptr)
+        return "NULL";
     unsigned k = (unsigned)n->nature;
     return k < (unsigned)NB_NATURE ? image_nature[k] : "?";
 }
@@ -292,7 +294,7 @@ void Xfree_node(NODE** p)
         return;
     NODE* n = *p;
     if (fe_parser_debug())
-        fprintf(stderr, "node    : free %s (%d/%d: %s) '%s'\n", nature_text(n),
+        fprintf(stderr, "node    : free %s (%d/%d: %s) '%s'\n", node_kind_name(n),
                 pos_line(n->begin), pos_col(n->begin), file_text(n), name_text(n));
     if (n->nature == N_FREED) {
         // Already on the free list: pushing it again would hand it out twice.
@@ -301,7 +303,7 @@ void Xfree_node(NODE** p)
     }
     if (n->in_scope != 0) {
         fprintf(stderr, "erreur liberation d'un noeud en scope  %s (%d/%d: %s) '%s [%d]'\n",
-                nature_text(n), pos_line(n->begin), pos_col(n->begin), file_text(n),
+                node_kind_name(n), pos_line(n->begin), pos_col(n->begin), file_text(n),
                 name_text(n), (int)n->in_scope);
         return;
     }

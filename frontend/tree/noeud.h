@@ -66,6 +66,8 @@ static_assert(N_OVER3 == 146, "kinds are numbered from N_FREED = 0");
 
 // Printable names of the kinds ("N_FREED" .. "N_OVER3").
 extern const char* const image_nature[NB_NATURE];
+// The kind's printable name: "NULL" for no node, "?" for a number outside the table.
+const char* node_kind_name(const NODE* n);
 // Variant member each kind uses ("v_lexical", ..., "v_none").
 extern const char* const variant_nature[NB_NATURE];
 
