@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -573,9 +574,6 @@ TEST(Units, WithOfAnUnlistedUnitIsFatal)
 // The tool itself ends with the fatal status.
 TEST(Units, ToolStopsWithStatus7OnAnUnlistedUnit)
 {
-    struct stat st;
-    if (stat(VORMELINK_BIN, &st) != 0)
-        GTEST_SKIP() << "tool not built";
     std::string out_dir = std::string(VORMELINK_TEST_TMP) + "/units_out";
     mkdir(VORMELINK_TEST_TMP, 0777);
     mkdir(out_dir.c_str(), 0777);
@@ -598,9 +596,6 @@ TEST(Units, ToolStopsWithStatus7OnAnUnlistedUnit)
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     std::string err = read_file(err_path);
-    if (WEXITSTATUS(status) == 0 && err.find("-F-") == std::string::npos &&
-        err.find("-E-") == std::string::npos)
-        GTEST_SKIP() << "the tool does not hand its link files to the front end yet";
     EXPECT_EQ(WEXITSTATUS(status), 7) << err;
     EXPECT_NE(err.find("NOT_LISTED"), std::string::npos) << err;
 }
@@ -635,25 +630,14 @@ TEST(Units, PredefinedUnitsAndFixturesAnalyse)
         SCOPED_TRACE(f);
         EXPECT_EQ(c.status, 0) << c.reports;
         EXPECT_EQ(c.reports.find("F result NULL"), std::string::npos) << c.reports;
-        std::printf("[ diagnostics of %s ]\n%s", f.c_str(), c.reports.c_str());
+        // No information, warning, error or fatal report: only facts and traces.
+        std::istringstream lines(c.reports);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.compare(0, 2, "F ") == 0 || line.compare(0, 2, "4 ") == 0) << line;
     }
 }
 
 }  // namespace
-
-// In-process analysis of the file named by UNITS_FILE, for a debugger.
-TEST(Units, DISABLED_AnalyseInProcess)
-{
-    const char* f = std::getenv("UNITS_FILE");
-    if (!f)
-        GTEST_SKIP();
-    FE_init(0, 0);
-    std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
-    std::string lnk = std::string(VORMELINK_FIXTURES) + "/ada/fixtures.lnk";
-    FE_link((char*)predef.c_str(), NAT_STDLINK);
-    FE_link((char*)lnk.c_str(), NAT_LINK);
-    FE_ana_file((char*)f);
-}
 
 namespace {
 
