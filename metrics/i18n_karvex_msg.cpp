@@ -1,8 +1,8 @@
 #include "i18n_karvex_msg.h"
 
 #include "i18nerrgest.h"
+#include "i18nutil.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 
 namespace {
@@ -11,49 +11,43 @@ struct Entry {
     const char* key;
     const char* context;  // null: plain entry, stored untranslated
     const char* text;
-    const char* comment;  // null: Error code is "<key>"
+    const char* comment;
 };
 
-#define SQ_INT "Internal Error (squelet)"
-#define SQ_FAT "Fatal Error (squelet)"
-#define SQ_ERR "Error (squelet)"
-#define SQ_WAR "Warnings (squelet)"
-#define SQ_INF "Informations (squelet)"
-
 const Entry kEntries[] = {
-    {"ERRINTERN", SQ_INT, "%1Program shutdown: internal error, contact your software representative %2", nullptr},
-    {"ERRINTFCT", SQ_INT, "%1Internal error in the function %2", nullptr},
-    {"NOMESSDEF", SQ_INT, "Undefined message for code number %1", nullptr},
-    {"DEBORCASE", SQ_INT, "Unhandled switch value : %1", nullptr},
-    {"CMDERREUR", SQ_FAT, "%1Bad command %2", nullptr},
-    {"ERRERRNO", SQ_FAT, "%1Acces error to file: %2", nullptr},
-    {"IMPFICREN", SQ_FAT, "%1Unable to rename the file 'generated_file' in 'generated_file'_bck: %2", nullptr},
-    {"IMPECRFIC", SQ_FAT, "%1Full disk space %2", nullptr},
-    {"IMPFERFIC", SQ_FAT, "%1Unable to close the file %2", nullptr},
-    {"IMPLECFIC", SQ_FAT, "%1Unable to read the file %2", nullptr},
-    {"IMPOUVFIC", SQ_FAT, "%1Unable to open the file %2", nullptr},
-    {"IMPRESFIC", SQ_FAT, "%1Unable to rewind the file %2", "Error code is \"IMError (squelet)SFIC\""},
-    {"LANGINCON", SQ_FAT, "%1Unknown language %2", nullptr},
-    {"UNINOTFUN", SQ_FAT, "%1unknown unit %2 ", nullptr},
-    {"SPENOTFUN", SQ_FAT, "%1specification not found in link file for %2 ", nullptr},
-    {"ERRUTILIS", SQ_ERR, "%1User error: %2", nullptr},
-    {"NOGENUNIT", SQ_ERR, "%1generic unit not allowed: %2", nullptr},
-    {"OPNOTFUND", SQ_ERR, "%1operator not found %2", nullptr},
-    {"FICINCINC", SQ_WAR, "%1The file %2 can't be founded", nullptr},
+    {"ERRINTERN", VK_MSG("Internal Error (squelet)", "%1Program shutdown: internal error, contact your software representative %2", "Error code is \"ERRINTERN\"")},
+    {"ERRINTFCT", VK_MSG("Internal Error (squelet)", "%1Internal error in the function %2", "Error code is \"ERRINTFCT\"")},
+    {"NOMESSDEF", VK_MSG("Internal Error (squelet)", "Undefined message for code number %1", "Error code is \"NOMESSDEF\"")},
+    {"DEBORCASE", VK_MSG("Internal Error (squelet)", "Unhandled switch value : %1", "Error code is \"DEBORCASE\"")},
+    {"CMDERREUR", VK_MSG("Fatal Error (squelet)", "%1Bad command %2", "Error code is \"CMDERREUR\"")},
+    {"ERRERRNO", VK_MSG("Fatal Error (squelet)", "%1Acces error to file: %2", "Error code is \"ERRERRNO\"")},
+    {"IMPFICREN", VK_MSG("Fatal Error (squelet)", "%1Unable to rename the file 'generated_file' in 'generated_file'_bck: %2", "Error code is \"IMPFICREN\"")},
+    {"IMPECRFIC", VK_MSG("Fatal Error (squelet)", "%1Full disk space %2", "Error code is \"IMPECRFIC\"")},
+    {"IMPFERFIC", VK_MSG("Fatal Error (squelet)", "%1Unable to close the file %2", "Error code is \"IMPFERFIC\"")},
+    {"IMPLECFIC", VK_MSG("Fatal Error (squelet)", "%1Unable to read the file %2", "Error code is \"IMPLECFIC\"")},
+    {"IMPOUVFIC", VK_MSG("Fatal Error (squelet)", "%1Unable to open the file %2", "Error code is \"IMPOUVFIC\"")},
+    {"IMPRESFIC", VK_MSG("Fatal Error (squelet)", "%1Unable to rewind the file %2", "Error code is \"IMError (squelet)SFIC\"")},
+    {"LANGINCON", VK_MSG("Fatal Error (squelet)", "%1Unknown language %2", "Error code is \"LANGINCON\"")},
+    {"UNINOTFUN", VK_MSG("Fatal Error (squelet)", "%1unknown unit %2 ", "Error code is \"UNINOTFUN\"")},
+    {"SPENOTFUN", VK_MSG("Fatal Error (squelet)", "%1specification not found in link file for %2 ", "Error code is \"SPENOTFUN\"")},
+    {"ERRUTILIS", VK_MSG("Error (squelet)", "%1User error: %2", "Error code is \"ERRUTILIS\"")},
+    {"NOGENUNIT", VK_MSG("Error (squelet)", "%1generic unit not allowed: %2", "Error code is \"NOGENUNIT\"")},
+    {"OPNOTFUND", VK_MSG("Error (squelet)", "%1operator not found %2", "Error code is \"OPNOTFUND\"")},
+    {"FICINCINC", VK_MSG("Warnings (squelet)", "%1The file %2 can't be founded", "Error code is \"FICINCINC\"")},
     {"INCLTYPER", nullptr, "%1%2 is not a directory ", nullptr},
-    {"LANGANDEF", SQ_WAR, "%1Undefined language %2", nullptr},
-    {"LANGATINC", SQ_WAR, "%1Unknown laguage: %2", nullptr},
-    {"OPCLASSIMP", SQ_WAR, "%1The option CLASS is allowed only with C++ language %2", nullptr},
-    {"OPTCETANA", SQ_WAR, "%1The option %2 is allowed only with the ANALYSE option and C language", nullptr},
-    {"OPTCMDIMP", SQ_WAR, "%1The option %2 is only allowed with C and C++ languages", nullptr},
-    {"OPINCOMPA", SQ_WAR, "%1The options %2 are incompatible.", nullptr},
-    {"WITHMISNG", SQ_WAR, "%1no with clause found for integrated file", nullptr},
-    {"EVINITVAL", SQ_WAR, "%1incomplete init ou expected value for variable: %2", nullptr},
-    {"ASYNTAXER", SQ_WAR, "%1syntax error %2", nullptr},
+    {"LANGANDEF", VK_MSG("Warnings (squelet)", "%1Undefined language %2", "Error code is \"LANGANDEF\"")},
+    {"LANGATINC", VK_MSG("Warnings (squelet)", "%1Unknown laguage: %2", "Error code is \"LANGATINC\"")},
+    {"OPCLASSIMP", VK_MSG("Warnings (squelet)", "%1The option CLASS is allowed only with C++ language %2", "Error code is \"OPCLASSIMP\"")},
+    {"OPTCETANA", VK_MSG("Warnings (squelet)", "%1The option %2 is allowed only with the ANALYSE option and C language", "Error code is \"OPTCETANA\"")},
+    {"OPTCMDIMP", VK_MSG("Warnings (squelet)", "%1The option %2 is only allowed with C and C++ languages", "Error code is \"OPTCMDIMP\"")},
+    {"OPINCOMPA", VK_MSG("Warnings (squelet)", "%1The options %2 are incompatible.", "Error code is \"OPINCOMPA\"")},
+    {"WITHMISNG", VK_MSG("Warnings (squelet)", "%1no with clause found for integrated file", "Error code is \"WITHMISNG\"")},
+    {"EVINITVAL", VK_MSG("Warnings (squelet)", "%1incomplete init ou expected value for variable: %2", "Error code is \"EVINITVAL\"")},
+    {"ASYNTAXER", VK_MSG("Warnings (squelet)", "%1syntax error %2", "Error code is \"ASYNTAXER\"")},
     {"STARTEXEC", nullptr, "%1%2", nullptr},
-    {"FICRENAME", SQ_INF, "%1The file 'generated_file' has been renamed in 'generated_file'_bck: %2", nullptr},
-    {"FINEXECUT", SQ_INF, "%1completed %2", nullptr},
-    {"NOGENERAT", SQ_INF, "%1tests plan %2 was not generated", nullptr},
+    {"FICRENAME", VK_MSG("Informations (squelet)", "%1The file 'generated_file' has been renamed in 'generated_file'_bck: %2", "Error code is \"FICRENAME\"")},
+    {"FINEXECUT", VK_MSG("Informations (squelet)", "%1completed %2", "Error code is \"FINEXECUT\"")},
+    {"NOGENERAT", VK_MSG("Informations (squelet)", "%1tests plan %2 was not generated", "Error code is \"NOGENERAT\"")},
     {"USAGE_CMD", nullptr, "%1 %2 ", nullptr},
 };
 
@@ -72,8 +66,6 @@ void i18nSqueletMsgInit()
             ERRajouteMessage(key, QString::fromLatin1(e.text));
             continue;
         }
-        const QByteArray comment =
-            e.comment ? QByteArray(e.comment) : QByteArray("Error code is \"") + e.key + '"';
-        ERRajouteMessage(key, QCoreApplication::translate(e.context, e.text, comment.constData()));
+        ERRajouteMessage(key, QCoreApplication::translate(e.context, e.text, e.comment));
     }
 }

@@ -14,27 +14,27 @@
 int cmd_lang = 2;
 
 const char* cmd_messages[CMD_NB_MESSAGES + CMD_NB_LANG] = {
-    "Arg value too small,",
-    "Arg value too large,",
-    "Arg length too small,",
-    "Arg length too large,",
-    "Too many arguments invalid argument,",
-    "List forbidden invalid argument,",
-    "Unknown option,",
-    "Invalid character following option,",
-    "An option can't be used twice,",
-    "Mandatory argument for this option,",
-    "No argument for this option,",
-    "List forbidden invalid option,",
-    "Argument missing,",
-    "Ambiguous option,",
-    "Unknown value of option,",
-    "Ambiguous value of option,",
-    "Illegal combination of command elements,",
-    "File not found",
-    "Command analysis: No memory left",
-    "Command analysis",
-    "Internal error, bad option name",
+    QT_TRANSLATE_NOOP("CAB", "Arg value too small,"),
+    QT_TRANSLATE_NOOP("CAB", "Arg value too large,"),
+    QT_TRANSLATE_NOOP("CAB", "Arg length too small,"),
+    QT_TRANSLATE_NOOP("CAB", "Arg length too large,"),
+    QT_TRANSLATE_NOOP("CAB", "Too many arguments invalid argument,"),
+    QT_TRANSLATE_NOOP("CAB", "List forbidden invalid argument,"),
+    QT_TRANSLATE_NOOP("CAB", "Unknown option,"),
+    QT_TRANSLATE_NOOP("CAB", "Invalid character following option,"),
+    QT_TRANSLATE_NOOP("CAB", "An option can't be used twice,"),
+    QT_TRANSLATE_NOOP("CAB", "Mandatory argument for this option,"),
+    QT_TRANSLATE_NOOP("CAB", "No argument for this option,"),
+    QT_TRANSLATE_NOOP("CAB", "List forbidden invalid option,"),
+    QT_TRANSLATE_NOOP("CAB", "Argument missing,"),
+    QT_TRANSLATE_NOOP("CAB", "Ambiguous option,"),
+    QT_TRANSLATE_NOOP("CAB", "Unknown value of option,"),
+    QT_TRANSLATE_NOOP("CAB", "Ambiguous value of option,"),
+    QT_TRANSLATE_NOOP("CAB", "Illegal combination of command elements,"),
+    QT_TRANSLATE_NOOP("CAB", "File not found"),
+    QT_TRANSLATE_NOOP("CAB", "Command analysis: No memory left"),
+    QT_TRANSLATE_NOOP("CAB", "Command analysis"),
+    QT_TRANSLATE_NOOP("CAB", "Internal error, bad option name"),
     // Conjunctions per language column.
     "et",
     "et",
@@ -74,7 +74,7 @@ QString tr_cmd(const char* text)
 
 QString head_with(int code)
 {
-    return QStringLiteral("%1 %2").arg(tr_cab("Pelmor"), tr_cab(cmd_messages[code]));
+    return QStringLiteral("%1 %2").arg(tr_cab(QT_TRANSLATE_NOOP("CAB", "Pelmor")), tr_cab(cmd_messages[code]));
 }
 
 void emit_text(const QString& text)

@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <cstdio>
 
+// A catalogue row's context, source text and comment, spelled so that
+// lupdate reads them (it takes VK_MSG for QT_TRANSLATE_NOOP3).
+#define VK_MSG(context, text, comment) context, text, comment
+
 class QCoreApplication;
 
 // Installs one translator per prefix from <PELMORDIR>/lib/locale, for the

@@ -2,26 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>Internal Error (squelet)</name>
+    <name>Error</name>
     <message>
-        <source>%1Program shutdown: internal error, contact your software representative %2</source>
-        <comment>Error code is &quot;ERRINTERN&quot;</comment>
-        <translation>%1Arrêt du programme : erreur interne, contactez votre représentant logiciel %2</translation>
+        <source>Unknown item type : %1
+</source>
+        <comment>%1 is the item type</comment>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1Internal error in the function %2</source>
-        <comment>Error code is &quot;ERRINTFCT&quot;</comment>
-        <translation>%1Erreur interne dans la fonction %2</translation>
+        <source>Error : can&apos;t find Halstead metric </source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undefined message for code number %1</source>
-        <comment>Error code is &quot;NOMESSDEF&quot;</comment>
-        <translation>Message non défini pour le code numéro %1</translation>
+        <source>Cannot open the file %1 for writing
+</source>
+        <comment>%1 is the file name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Error (squelet)</name>
+    <message>
+        <source>%1User error: %2</source>
+        <comment>Error code is &quot;ERRUTILIS&quot;</comment>
+        <translation>%1Erreur utilisateur : %2</translation>
     </message>
     <message>
-        <source>Unhandled switch value : %1</source>
-        <comment>Error code is &quot;DEBORCASE&quot;</comment>
-        <translation>Valeur de sélection non traitée : %1</translation>
+        <source>%1generic unit not allowed: %2</source>
+        <comment>Error code is &quot;NOGENUNIT&quot;</comment>
+        <translation>%1unité générique non autorisée : %2</translation>
+    </message>
+    <message>
+        <source>%1operator not found %2</source>
+        <comment>Error code is &quot;OPNOTFUND&quot;</comment>
+        <translation>%1opérateur introuvable %2</translation>
+    </message>
+</context>
+<context>
+    <name>Error Parameter</name>
+    <message>
+        <source>unit not found</source>
+        <comment>Used as a parameter for &apos;ASYNTAXER&apos; error message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main unit not found</source>
+        <comment>Used as a parameter for &apos;ASYNTAXER&apos; error message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start on generic unit</source>
+        <comment>Used as a parameter for &apos;NOTSUPPORTED&apos; error message</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -83,21 +115,60 @@
     </message>
 </context>
 <context>
-    <name>Error (squelet)</name>
+    <name>Informations (squelet)</name>
     <message>
-        <source>%1User error: %2</source>
-        <comment>Error code is &quot;ERRUTILIS&quot;</comment>
-        <translation>%1Erreur utilisateur : %2</translation>
+        <source>%1The file &apos;generated_file&apos; has been renamed in &apos;generated_file&apos;_bck: %2</source>
+        <comment>Error code is &quot;FICRENAME&quot;</comment>
+        <translation>%1Le fichier &apos;generated_file&apos; a été renommé en &apos;generated_file&apos;_bck : %2</translation>
     </message>
     <message>
-        <source>%1generic unit not allowed: %2</source>
-        <comment>Error code is &quot;NOGENUNIT&quot;</comment>
-        <translation>%1unité générique non autorisée : %2</translation>
+        <source>%1completed %2</source>
+        <comment>Error code is &quot;FINEXECUT&quot;</comment>
+        <translation>%1terminé %2</translation>
     </message>
     <message>
-        <source>%1operator not found %2</source>
-        <comment>Error code is &quot;OPNOTFUND&quot;</comment>
-        <translation>%1opérateur introuvable %2</translation>
+        <source>%1tests plan %2 was not generated</source>
+        <comment>Error code is &quot;NOGENERAT&quot;</comment>
+        <translation>%1le plan de tests %2 n&apos;a pas été généré</translation>
+    </message>
+</context>
+<context>
+    <name>Internal Error (squelet)</name>
+    <message>
+        <source>%1Program shutdown: internal error, contact your software representative %2</source>
+        <comment>Error code is &quot;ERRINTERN&quot;</comment>
+        <translation>%1Arrêt du programme : erreur interne, contactez votre représentant logiciel %2</translation>
+    </message>
+    <message>
+        <source>%1Internal error in the function %2</source>
+        <comment>Error code is &quot;ERRINTFCT&quot;</comment>
+        <translation>%1Erreur interne dans la fonction %2</translation>
+    </message>
+    <message>
+        <source>Undefined message for code number %1</source>
+        <comment>Error code is &quot;NOMESSDEF&quot;</comment>
+        <translation>Message non défini pour le code numéro %1</translation>
+    </message>
+    <message>
+        <source>Unhandled switch value : %1</source>
+        <comment>Error code is &quot;DEBORCASE&quot;</comment>
+        <translation>Valeur de sélection non traitée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Metrics</name>
+    <message>
+        <source>Error while processing halstead and line metrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>Warning : unknown metric name [%1]
+</source>
+        <comment>%1 is the metric name</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -151,24 +222,6 @@
         <source>%1syntax error %2</source>
         <comment>Error code is &quot;ASYNTAXER&quot;</comment>
         <translation>%1erreur de syntaxe %2</translation>
-    </message>
-</context>
-<context>
-    <name>Informations (squelet)</name>
-    <message>
-        <source>%1The file &apos;generated_file&apos; has been renamed in &apos;generated_file&apos;_bck: %2</source>
-        <comment>Error code is &quot;FICRENAME&quot;</comment>
-        <translation>%1Le fichier &apos;generated_file&apos; a été renommé en &apos;generated_file&apos;_bck : %2</translation>
-    </message>
-    <message>
-        <source>%1completed %2</source>
-        <comment>Error code is &quot;FINEXECUT&quot;</comment>
-        <translation>%1terminé %2</translation>
-    </message>
-    <message>
-        <source>%1tests plan %2 was not generated</source>
-        <comment>Error code is &quot;NOGENERAT&quot;</comment>
-        <translation>%1le plan de tests %2 n&apos;a pas été généré</translation>
     </message>
 </context>
 </TS>
