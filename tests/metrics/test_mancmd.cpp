@@ -3,6 +3,7 @@
 #include "i18n_bibli_msg.h"
 #include "mancmd.h"
 #include "mstrid.h"
+#include "common/child_process.h"
 #include "msystm.h"
 
 #include <cstdio>
@@ -62,37 +63,12 @@ Strings names(const t_liste* l)
     return r;
 }
 
-struct ChildResult
-{
-    int status;
-    std::string err;
-};
+using ChildResult = childproc::Child;
 
 // Runs body in a child process; returns its exit status and stderr.
 ChildResult run_child(const std::function<void()>& body)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {-1, ""};
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], 2);
-        close(fds[1]);
-        body();
-        _exit(100);
-    }
-    close(fds[1]);
-    std::string err;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        err.append(buf, size_t(n));
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, err};
+    return childproc::run_forked([&](int) { body(); }, 100);
 }
 
 std::string write_tmp(const std::string& name, const std::string& content)

@@ -11,6 +11,7 @@
 #include "utfe_driver.h"
 #include "walker_trees.h"
 #include "writeMetricsApi.h"
+#include "common/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -363,27 +364,9 @@ std::vector<std::string> itemsOfMetricFile(const QString& path)
 // Runs fn in a child with its standard error in *err; returns the status.
 int inChild(const std::function<void()>& fn, std::string* err)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    fflush(stderr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 2);
-        close(fds[0]);
-        fn();
-        fflush(stderr);
-        _exit(0);
-    }
-    close(fds[1]);
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        err->append(buf, (size_t)n);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    childproc::Child r = childproc::run_forked([&](int) { fn(); });
+    *err += r.err;
+    return r.status;
 }
 
 TEST(MetricWalkerFixtures, SameFiguresInTheWrittenMetricFile)

@@ -34,36 +34,14 @@ inline void fact(const std::string& s)
 // unit chain to `probe` inside the child.
 inline Run analyse(const std::string& file, const std::function<void(NODE*)>& probe)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {-1, "", {}};
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        resolvetest::child_fd() = fds[1];
-        FE_init(0, 0);
-        FE_set_err_drv(resolvetest::report_driver);
-        std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
-        std::string links = fixture("fixes.lnk");
-        FE_link((char*)predef.c_str(), NAT_STDLINK);
-        FE_link((char*)links.c_str(), NAT_LINK);
+    childproc::Child c = childproc::run_forked([&](int fd) {
+        resolvetest::child_fd() = fd;
+        childproc::start_front_end(fixture("fixes.lnk"), resolvetest::report_driver);
         NODE* units = FE_ana_file((char*)fixture(file).c_str());
         probe(units);
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    Run r{WIFEXITED(st) ? WEXITSTATUS(st) : -1, "", {}};
-    std::istringstream in(out);
+    });
+    Run r{c.status, "", {}};
+    std::istringstream in(c.pipe);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line[0] == '!')

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/child_process.h"
+#include "common/front_end.h"
 #include "fe95main.h"
 #include "noeud.h"
 #include "systm.h"
@@ -205,34 +207,14 @@ struct Analysis {
 // `nested`: the bodies nested in the main one are shown too.
 inline Analysis analyse(const std::string& links, const std::string& file, bool nested = false)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {-1, "", ""};
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        child_fd() = fds[1];
-        FE_init(0, 0);
-        FE_set_err_drv(report_driver);
-        std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
-        FE_link((char*)predef.c_str(), NAT_STDLINK);
-        FE_link((char*)links.c_str(), NAT_LINK);
+    childproc::Child c = childproc::run_forked([&](int fd) {
+        child_fd() = fd;
+        childproc::start_front_end(links, report_driver);
         NODE* units = FE_ana_file((char*)file.c_str());
         put_body(main_body(units), 0, nested);
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    Analysis r{WIFEXITED(st) ? WEXITSTATUS(st) : -1, "", ""};
+    });
+    const std::string& out = c.pipe;
+    Analysis r{c.status, "", ""};
     size_t pos = 0;
     while (pos < out.size()) {
         size_t e = out.find('\n', pos);

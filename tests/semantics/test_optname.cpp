@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/child_process.h"
+#include "common/front_end.h"
 #include "fe95main.h"
 #include "noeud.h"
 #include "optname.h"
@@ -111,18 +113,8 @@ struct Answer {
 std::vector<Answer> ask(const std::vector<std::string>& files, const std::vector<Query>& qs,
                         std::string* diag = nullptr)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        FE_init(0, 0);
-        std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
-        FE_link((char*)predef.c_str(), NAT_STDLINK);
-        std::string links = kDir + "optname.lnk";
-        FE_link((char*)links.c_str(), NAT_LINK);
+    childproc::Child c = childproc::run_forked([&](int fd) {
+        childproc::start_front_end(kDir + "optname.lnk");
         for (const std::string& f : files) {
             std::string p = kDir + f;
             FE_ana_file((char*)p.c_str());
@@ -159,19 +151,9 @@ std::vector<Answer> ask(const std::vector<std::string>& files, const std::vector
                    "\t" + (with_old ? name(with_old) : "") + "\n";
         }
         out += std::string("#fqn ") + std::to_string(vg_mode_fullname) + "\n";
-        ssize_t n = write(fds[1], out.data(), out.size());
-        (void)n;
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char b[4096];
-    ssize_t n;
-    while ((n = read(fds[0], b, sizeof b)) > 0)
-        out.append(b, n);
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
+        childproc::write_all(fd, out);
+    });
+    const std::string& out = c.pipe;
     std::vector<Answer> res;
     size_t pos = 0;
     while (pos < out.size()) {
@@ -194,7 +176,7 @@ std::vector<Answer> ask(const std::vector<std::string>& files, const std::vector
         a.with_old = line.substr(t5 + 1);
         res.push_back(a);
     }
-    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    EXPECT_EQ(c.status, 0);
     return res;
 }
 

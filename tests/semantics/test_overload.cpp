@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "common/child_process.h"
+
 #include "compat.h"
 #include "parser.h"
 #include "predef.h"
@@ -133,31 +135,14 @@ TEST_F(Overload, MatchingProfilesOfOddKinds)
 TEST_F(Overload, RejectTraceShowsWholePointers)
 {
     // The trace goes to the standard output under parser debugging; run in
-    // a child whose standard output is a pipe.
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
+    // a child whose standard output is captured.
     NODE* expected = get_universal_null_access();
     NODE* literal = int_literal();
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], 1);
-        yydebug = 1;
-        int note = 0;
-        get_param_compatx(expected, literal, &note, 0, nullptr, nullptr);
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[1024];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, (size_t)n);
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
+    const std::string out = childproc::run_forked([&](int) {
+                                yydebug = 1;
+                                int note = 0;
+                                get_param_compatx(expected, literal, &note, 0, nullptr, nullptr);
+                            }).out;
     char whole[64];
     std::snprintf(whole, sizeof whole, "attendu<%08lx>", (unsigned long)(uintptr_t)expected);
     EXPECT_NE(out.find("reject"), std::string::npos) << out;

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/child_process.h"
+#include "common/front_end.h"
 #include "fe95main.h"
 #include "noeud.h"
 #include "systm.h"
@@ -50,36 +52,14 @@ inline Run run_child(const std::string& links, const std::string& file,
                      const std::function<void(NODE*)>& probe)
 {
     std::string dir = std::string(VORMELINK_FIXTURES) + "/unitsig/";
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {-1, ""};
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        out_fd() = fds[1];
-        FE_init(0, 0);
-        FE_set_err_drv(quiet_driver);
-        std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
-        std::string lnk = dir + links;
+    childproc::Child c = childproc::run_forked([&](int fd) {
+        out_fd() = fd;
+        childproc::start_front_end(dir + links, quiet_driver);
         std::string path = dir + file;
-        FE_link((char*)predef.c_str(), NAT_STDLINK);
-        FE_link((char*)lnk.c_str(), NAT_LINK);
         NODE* units = FE_ana_file((char*)path.c_str());
         probe(units);
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+    });
+    return {c.status, c.pipe};
 }
 
 inline std::set<std::string> lines_of(const std::string& text)

@@ -14,14 +14,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/child_process.h"
+
 namespace diagtest {
 
 inline std::string readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return childproc::read_file(path);
 }
 
 inline bool fileExists(const std::string& path)
@@ -74,43 +73,14 @@ inline std::string captureStderr(const std::function<void()>& f)
     return text;
 }
 
-struct Child {
-    bool exited = false;
-    int status = -1;
-    std::string err;
-    std::string out;
-};
+using Child = childproc::Child;
 
 // Runs f in a child process; f is expected to end the process. A child
 // that returns from f exits with 100.
 inline Child runChild(const std::function<void()>& f)
 {
-    fflush(stdout);
-    fflush(stderr);
-    std::string errPath = tempPath("cerr");
-    std::string outPath = tempPath("cout");
-    Child r;
-    pid_t pid = fork();
-    if (pid == 0) {
-        int e = open(errPath.c_str(), O_WRONLY | O_TRUNC);
-        int o = open(outPath.c_str(), O_WRONLY | O_TRUNC);
-        dup2(e, 2);
-        dup2(o, 1);
-        close(e);
-        close(o);
-        f();
-        fflush(stdout);
-        fflush(stderr);
-        _exit(100);
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    r.exited = WIFEXITED(st);
-    r.status = r.exited ? WEXITSTATUS(st) : -1;
-    r.err = withoutSanitizerLines(readFile(errPath));
-    r.out = readFile(outPath);
-    unlink(errPath.c_str());
-    unlink(outPath.c_str());
+    Child r = childproc::run_forked([&](int) { f(); }, 100);
+    r.err = withoutSanitizerLines(r.err);
     return r;
 }
 
@@ -144,22 +114,9 @@ inline Child runFresh(const char* testName, const std::vector<std::string>& env 
 inline Child runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
                         const std::string& cwd = std::string())
 {
-    return runChild([&] {
-        std::vector<char*> argv, envp;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        for (const std::string& e : env)
-            envp.push_back(const_cast<char*>(e.c_str()));
-        envp.push_back(nullptr);
-        int in = open("/dev/null", O_RDONLY);
-        dup2(in, 0);
-        close(in);
-        if (!cwd.empty() && chdir(cwd.c_str()) != 0)
-            _exit(102);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(101);
-    });
+    Child r = childproc::run_program(args, env, cwd);
+    r.err = withoutSanitizerLines(r.err);
+    return r;
 }
 
 }  // namespace diagtest

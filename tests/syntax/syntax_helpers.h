@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/child_process.h"
 #include "incstack.h"
 #include "lexical.h"
 #include "noeud.h"
@@ -156,29 +157,12 @@ struct Child {
 // Runs body in a child process; the child exits 0 when body returns.
 inline Child run_child(const std::function<void()>& body)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {-1, ""};
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        child_fd() = fds[1];
+    childproc::Child c = childproc::run_forked([&](int fd) {
+        child_fd() = fd;
         FE_set_err_drv(pipe_driver);
         body();
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+    });
+    return {c.status, c.pipe};
 }
 
 }  // namespace syntax_test

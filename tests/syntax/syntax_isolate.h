@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "common/child_process.h"
 #include "fe95main.h"
 #include "incstack.h"
 #include "lexical.h"
@@ -152,50 +153,14 @@ inline Outcome parse_outcome(const std::string& out, int status)
 // with it (status 0 when body returns).
 inline Outcome isolated(const std::function<void()>& body)
 {
-    static int calls = 0;
-    static std::string last_test;
-    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = std::string(t->test_suite_name()) + "." + t->name();
-    if (test != last_test) {
-        last_test = test;
-        calls = 0;
-    }
-    int nth = calls++;
-    if (const char* want = std::getenv("SYNTAX_ISO_SCENARIO")) {
-        if (std::atoi(want) != nth)
-            return Outcome();
-        iso_fd() = std::atoi(std::getenv("SYNTAX_ISO_FD"));
+    childproc::Child c = childproc::run_scenario("SYNTAX_ISO", [&](int fd) {
+        iso_fd() = fd;
         FE_set_err_drv(iso_driver);
         body();
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    int fds[2];
-    if (pipe(fds) != 0)
+    });
+    if (c.status == -2)
         return Outcome();
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        setenv("SYNTAX_ISO_SCENARIO", std::to_string(nth).c_str(), 1);
-        setenv("SYNTAX_ISO_FD", std::to_string(fds[1]).c_str(), 1);
-        if (std::freopen("/dev/null", "w", stdout) == nullptr)
-            _exit(96);
-        std::string filter = "--gtest_filter=" + test;
-        execl("/proc/self/exe", "test_syntax", filter.c_str(), "--gtest_also_run_disabled_tests",
-              (char*)nullptr);
-        _exit(97);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return parse_outcome(out, WIFEXITED(st) ? WEXITSTATUS(st) : -1);
+    return parse_outcome(c.pipe, c.status);
 }
 
 inline std::string syntax_fixture(const std::string& rel)

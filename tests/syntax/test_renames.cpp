@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/child_process.h"
 #include "noeud_sem.h"
 #include "test_private_support.h"
 
@@ -264,24 +265,9 @@ std::string read_all(const std::string& path)
 // its exit status.
 int run_tool(const std::string& file, const std::string& out_dir)
 {
-    std::string link = "-ADALINK=" + dir() + "privates.lnk";
-    std::string standard = std::string("-STANDARD=") + VORMELINK_DATA_DIR + "/ada/predef.lnk";
-    std::string output = "-OUTPUT_DIR=" + out_dir;
-    std::string source = dir() + file;
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("PELMORDIR", VORMELINK_ROOT, 1);
-        setenv("VELKA_SUPPRESS_COPYRIGHT", "1", 1);
-        if (std::freopen("/dev/null", "w", stderr) == nullptr)
-            _exit(97);
-        execl(VORMELINK_BIN, VORMELINK_BIN, source.c_str(), link.c_str(), standard.c_str(),
-              output.c_str(), (char*)nullptr);
-        _exit(96);
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return childproc::run_tool({dir() + file, "-ADALINK=" + dir() + "privates.lnk",
+                                "-STANDARD=" + childproc::predefined_links(), "-OUTPUT_DIR=" + out_dir})
+        .status;
 }
 
 }  // namespace

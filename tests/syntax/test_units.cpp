@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "common/child_process.h"
+#include "common/front_end.h"
 #include "fe95main.h"
 #include "liens.h"
 #include "noeud.h"
@@ -56,11 +58,7 @@ std::string unit_name(NODE* n)
 
 void start_front_end()
 {
-    FE_init(0, 0);
-    std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
-    std::string units = kUnits + "units.lnk";
-    FE_link((char*)predef.c_str(), NAT_STDLINK);
-    FE_link((char*)units.c_str(), NAT_LINK);
+    childproc::start_front_end(kUnits + "units.lnk");
 }
 
 NODE* analyse(const std::string& file)
@@ -144,51 +142,12 @@ bool has(const std::string& out, const std::string& line)
 // not reach it). The scenario's reports and facts come back through a pipe.
 Child fresh(const std::function<void()>& body)
 {
-    static int calls = 0;
-    static std::string last_test;
-    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = std::string(t->test_suite_name()) + "." + t->name();
-    if (test != last_test) {
-        last_test = test;
-        calls = 0;
-    }
-    int nth = calls++;
-    if (const char* want = std::getenv("UNITS_SCENARIO")) {
-        // In the fresh process: only the wanted scenario runs, then it ends.
-        if (std::atoi(want) != nth)
-            return {-2, ""};
-        child_fd() = std::atoi(std::getenv("UNITS_FD"));
+    childproc::Child c = childproc::run_scenario("UNITS", [&](int fd) {
+        child_fd() = fd;
         FE_set_err_drv(pipe_driver);
         body();
-        std::fflush(nullptr);
-        _exit(0);
-    }
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {-1, ""};
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        setenv("UNITS_SCENARIO", std::to_string(nth).c_str(), 1);
-        setenv("UNITS_FD", std::to_string(fds[1]).c_str(), 1);
-        if (FILE* quiet = std::freopen("/dev/null", "w", stdout))
-            (void)quiet;
-        std::string filter = "--gtest_filter=" + test;
-        execl("/proc/self/exe", "test_syntax", filter.c_str(), "--gtest_also_run_disabled_tests",
-              (char*)nullptr);
-        _exit(97);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-        out.append(buf, n);
-    close(fds[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+    });
+    return {c.status, c.pipe};
 }
 
 // An analysis with the unit fixtures' link files, in a fresh process.
@@ -577,27 +536,12 @@ TEST(Units, ToolStopsWithStatus7OnAnUnlistedUnit)
     std::string out_dir = std::string(VORMELINK_TEST_TMP) + "/units_out";
     mkdir(VORMELINK_TEST_TMP, 0777);
     mkdir(out_dir.c_str(), 0777);
-    std::string a1 = kUnits + "needs_missing.adb";
-    std::string a2 = "-ADALINK=" + kUnits + "units.lnk";
-    std::string a3 = std::string("-STANDARD=") + VORMELINK_DATA_DIR + "/ada/predef.lnk";
-    std::string a4 = "-OUTPUT_DIR=" + out_dir;
-    std::string err_path = std::string(VORMELINK_TEST_TMP) + "/units_tool.err";
-    pid_t pid = fork();
-    if (pid == 0) {
-        FILE* e = std::freopen(err_path.c_str(), "w", stderr);
-        (void)e;
-        setenv("PELMORDIR", VORMELINK_ROOT, 1);
-        setenv("VELKA_SUPPRESS_COPYRIGHT", "1", 1);
-        execl(VORMELINK_BIN, VORMELINK_BIN, a1.c_str(), a2.c_str(), a3.c_str(), a4.c_str(),
-              (char*)nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    std::string err = read_file(err_path);
-    EXPECT_EQ(WEXITSTATUS(status), 7) << err;
-    EXPECT_NE(err.find("NOT_LISTED"), std::string::npos) << err;
+    childproc::Child r = childproc::run_tool({kUnits + "needs_missing.adb", "-ADALINK=" + kUnits + "units.lnk",
+                                              "-STANDARD=" + childproc::predefined_links(),
+                                              "-OUTPUT_DIR=" + out_dir});
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(r.status, 7) << r.err;
+    EXPECT_NE(r.err.find("NOT_LISTED"), std::string::npos) << r.err;
 }
 
 // The predefined units and the front-end fixtures go through the whole
@@ -619,11 +563,7 @@ TEST(Units, PredefinedUnitsAndFixturesAnalyse)
     ASSERT_FALSE(files.empty());
     for (const std::string& f : files) {
         Child c = fresh([&] {
-            FE_init(0, 0);
-            std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
-            std::string lnk = dir + "fixtures.lnk";
-            FE_link((char*)predef.c_str(), NAT_STDLINK);
-            FE_link((char*)lnk.c_str(), NAT_LINK);
+            childproc::start_front_end(dir + "fixtures.lnk");
             NODE* r = FE_ana_file((char*)f.c_str());
             fact(std::string("result ") + kind(r));
         });

@@ -24,15 +24,9 @@ const std::string kFatal = "Pelmor-F-CMDFATALE,  Wrong command line \n";
 
 Child run_tool(const std::vector<std::string>& args, const std::vector<std::string>& extra_env = {})
 {
-    std::vector<std::string> env{std::string("PELMORDIR=") + VORMELINK_ROOT, "LC_ALL=C",
-                                 "VELKA_SUPPRESS_COPYRIGHT=1"};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-        if (const char* v = std::getenv(name))
-            env.push_back(std::string(name) + "=" + v);
-    env.insert(env.end(), extra_env.begin(), extra_env.end());
     std::vector<std::string> argv{VORMELINK_BIN};
     argv.insert(argv.end(), args.begin(), args.end());
-    return runProgram(argv, env, VORMELINK_TEST_TMP);
+    return runProgram(argv, childproc::tool_env(extra_env), VORMELINK_TEST_TMP);
 }
 
 } // namespace

@@ -43,16 +43,11 @@ TEST(Example, MetricFileMatchesTheCommittedOne)
     mkdir(out.c_str(), 0777);
     std::remove((out + "/sensors.adb.met").c_str());
     std::remove((out + "/run.log").c_str());
-    std::vector<std::string> env{std::string("PELMORDIR=") + VORMELINK_ROOT, "LC_ALL=C",
-                                 "VELKA_SUPPRESS_COPYRIGHT=1"};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (const char* v = std::getenv(name))
-            env.push_back(std::string(name) + "=" + v);
     // Run from the example's folder with the command its README gives.
     const Child r = runProgram({VORMELINK_BIN, "sensors.adb", "-ADALINK=example.lnk",
                                 "-STANDARD=../data/ada/predef.lnk", "-OUTPUT_DIR=" + out,
                                 "-DORNAK_LOG=" + out + "/run.log"},
-                               env, examples);
+                               childproc::tool_env(), examples);
     ASSERT_TRUE(r.exited) << r.err;
     EXPECT_EQ(0, r.status) << r.err;
     EXPECT_EQ(std::string::npos, r.err.find("-E-")) << r.err;

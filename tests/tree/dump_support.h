@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "common/child_process.h"
+#include "common/front_end.h"
 #include "fe95main.h"
 #include "fedump.h"
 #include "noeud.h"
@@ -101,24 +103,16 @@ inline std::string fresh_dir(const std::string& leaf)
 // exit status (body's result), -1 when it died.
 inline int in_child(const std::string& dir, const std::function<int()>& body)
 {
-    fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0)
-            _exit(90);
-        FE_init(0, 0);
-        FE_set_err_drv(quiet_driver);
-        std::string predef = std::string(VORMELINK_DATA_DIR) + "/ada/predef.lnk";
-        FE_link((char*)predef.c_str(), NAT_STDLINK);
-        std::string links = std::string(VORMELINK_FIXTURES) + "/dump/dump.lnk";
-        FE_link((char*)links.c_str(), NAT_LINK);
-        int rc = body();
-        fflush(nullptr);
-        _exit(rc);
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return childproc::run_forked([&](int) {
+               if (chdir(dir.c_str()) != 0)
+                   _exit(90);
+               childproc::start_front_end(std::string(VORMELINK_FIXTURES) + "/dump/dump.lnk",
+                                          quiet_driver);
+               int rc = body();
+               std::fflush(nullptr);
+               _exit(rc);
+           })
+        .status;
 }
 
 inline std::string fixture(const char* leaf)
