@@ -1,0 +1,129 @@
+// Hostile inputs through the built program: every run ends in time with one
+// of the tool's own statuses (0, 3, 5, 7) and, when it fails, a diagnostic
+// of its own.
+#include "support/diag_child.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using diagtest::Child;
+using diagtest::readFile;
+using diagtest::runChild;
+
+namespace {
+
+const std::string kTmp = std::string(VORMELINK_TEST_TMP) + "/hostile";
+const std::string kStandard = std::string("-STANDARD=") + VORMELINK_DATA_DIR + "/ada/predef.lnk";
+
+struct ToolRun {
+    Child child;
+    double seconds = 0;
+};
+
+// Runs the tool from kTmp; a run still going after limit seconds is killed
+// (the alarm survives the exec), which shows as a run that did not exit.
+ToolRun run_tool(const std::vector<std::string>& args, unsigned limit = 20)
+{
+    std::vector<std::string> env{std::string("PELMORDIR=") + VORMELINK_ROOT, "LC_ALL=C",
+                                 "VELKA_SUPPRESS_COPYRIGHT=1"};
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* v = std::getenv(name))
+            env.push_back(std::string(name) + "=" + v);
+    std::vector<std::string> argv{VORMELINK_BIN};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const auto start = std::chrono::steady_clock::now();
+    ToolRun r;
+    r.child = runChild([&] {
+        std::vector<char*> a, e;
+        for (const std::string& s : argv)
+            a.push_back(const_cast<char*>(s.c_str()));
+        a.push_back(nullptr);
+        for (const std::string& s : env)
+            e.push_back(const_cast<char*>(s.c_str()));
+        e.push_back(nullptr);
+        if (chdir(kTmp.c_str()) != 0)
+            _exit(102);
+        alarm(limit);
+        execve(a[0], a.data(), e.data());
+        _exit(101);
+    });
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return r;
+}
+
+void write_file(const std::string& name, const std::string& text)
+{
+    std::ofstream(kTmp + "/" + name, std::ios::binary) << text;
+}
+
+class Hostile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mkdir(kTmp.c_str(), 0777);
+        write_file("empty.lnk", "");
+    }
+};
+
+// Runs name with the empty link file; the metric file of a clean run.
+ToolRun measure(const std::string& source)
+{
+    unlink((kTmp + "/" + source + ".met").c_str());
+    return run_tool({source, "-ADALINK=empty.lnk", kStandard, "-OUTPUT_DIR=."});
+}
+
+}  // namespace
+
+// Tokens far longer than the scanner's first buffer are scanned whole: the
+// identifier and the string reach the metric file, the comment is counted.
+TEST_F(Hostile, OneMegabyteTokensAreMeasured)
+{
+    const std::string mb(1 << 20, 'q'), upper(1 << 20, 'Q');
+    const struct {
+        const char* file;
+        std::string text;
+        std::string in_metrics;     // text the metric file must hold
+    } cases[] = {
+        {"long_id.adb", "procedure P" + mb + " is\nbegin\n   null;\nend P" + mb + ";\n",
+         "<PROCEDURE Name=\"P" + upper + "\" Line=\"1\" >"},
+        {"long_comment.adb", "procedure Long_Comment is\nbegin\n   null; --" + mb + "\nend Long_Comment;\n",
+         "<METRIC Key=\"Src2\" Value=\"1\"/>"},
+        {"long_string.adb",
+         "procedure Long_String is\n   S : constant String := \"" + mb + "\";\nbegin\n   null;\nend Long_String;\n",
+         "<METRIC Key=\"N1_N2\" Value=\"16\"/>"},
+        // Only carriage returns: the first comment runs to the end of the file.
+        {"cr_only.adb", "procedure Cr_Only is begin null; end Cr_Only; --\r" + std::string(1 << 20, '\r') + "\n",
+         "<PROCEDURE Name=\"CR_ONLY\" Line=\"1\" >"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        write_file(c.file, c.text);
+        const ToolRun r = measure(c.file);
+        ASSERT_TRUE(r.child.exited);
+        EXPECT_EQ(0, r.child.status) << r.child.err;
+        EXPECT_EQ(std::string::npos, r.child.err.find("flex")) << r.child.err;
+        const std::string met = readFile(kTmp + "/" + c.file + ".met");
+        EXPECT_NE(std::string::npos, met.find(c.in_metrics)) << met.substr(0, 2000);
+    }
+}
+
+// A numeral of 100,000 digits overflows the integer type: errors, status 5,
+// never the scanner's own stop.
+TEST_F(Hostile, OneMegabyteNumeralIsAnErrorNotAStop)
+{
+    write_file("long_num.adb",
+               "procedure Long_Num is\n   N : constant := " + std::string(100000, '7') +
+                   ";\nbegin\n   null;\nend Long_Num;\n");
+    const ToolRun r = measure("long_num.adb");
+    ASSERT_TRUE(r.child.exited);
+    EXPECT_EQ(5, r.child.status);
+    EXPECT_NE(std::string::npos, r.child.err.find("Pelmor-E-INTOVERFLOW")) << r.child.err.substr(0, 500);
+}
