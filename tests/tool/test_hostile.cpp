@@ -1,7 +1,7 @@
 // Hostile inputs through the built program: every run ends in time with one
 // of the tool's own statuses (0, 3, 5, 7) and, when it fails, a diagnostic
 // of its own.
-#include "support/diag_child.h"
+#include "common/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-using diagtest::Child;
-using diagtest::readFile;
-using diagtest::runChild;
+using childproc::Child;
+using childproc::read_file;
 
 namespace {
 
@@ -28,33 +27,15 @@ struct ToolRun {
     double seconds = 0;
 };
 
-// Runs the tool from kTmp; a run still going after limit seconds is killed
-// (the alarm survives the exec), which shows as a run that did not exit.
+// Runs the tool from kTmp under a time limit: a run killed at the limit
+// ends with status 137.
 ToolRun run_tool(const std::vector<std::string>& args, unsigned limit = 20)
 {
-    std::vector<std::string> env{std::string("PELMORDIR=") + VORMELINK_ROOT, "LC_ALL=C",
-                                 "VELKA_SUPPRESS_COPYRIGHT=1"};
-    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-        if (const char* v = std::getenv(name))
-            env.push_back(std::string(name) + "=" + v);
-    std::vector<std::string> argv{VORMELINK_BIN};
+    std::vector<std::string> argv{"/usr/bin/timeout", "-s", "KILL", std::to_string(limit), VORMELINK_BIN};
     argv.insert(argv.end(), args.begin(), args.end());
     const auto start = std::chrono::steady_clock::now();
     ToolRun r;
-    r.child = runChild([&] {
-        std::vector<char*> a, e;
-        for (const std::string& s : argv)
-            a.push_back(const_cast<char*>(s.c_str()));
-        a.push_back(nullptr);
-        for (const std::string& s : env)
-            e.push_back(const_cast<char*>(s.c_str()));
-        e.push_back(nullptr);
-        if (chdir(kTmp.c_str()) != 0)
-            _exit(102);
-        alarm(limit);
-        execve(a[0], a.data(), e.data());
-        _exit(101);
-    });
+    r.child = childproc::run_program(argv, childproc::tool_env(), kTmp);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return r;
 }
@@ -110,7 +91,7 @@ TEST_F(Hostile, OneMegabyteTokensAreMeasured)
         ASSERT_TRUE(r.child.exited);
         EXPECT_EQ(0, r.child.status) << r.child.err;
         EXPECT_EQ(std::string::npos, r.child.err.find("flex")) << r.child.err;
-        const std::string met = readFile(kTmp + "/" + c.file + ".met");
+        const std::string met = read_file(kTmp + "/" + c.file + ".met");
         EXPECT_NE(std::string::npos, met.find(c.in_metrics)) << met.substr(0, 2000);
     }
 }
