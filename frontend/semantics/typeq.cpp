@@ -131,15 +131,11 @@ static NODE* prefix_type(NODE* prefix, int mode)
     return r;
 }
 
-NODE* get_typex(NODE* node, int, int mode)
+namespace {
+
+// Type already fixed on a name, call or operator by resolution.
+NODE* found_type_of(NODE* node)
 {
-    if (node == nullptr || typex_nesting >= TYPEX_NESTING_MAX)
-        return nullptr;
-    Nesting nesting;
-    NODE* own_step = node == prefix_node ? node : nullptr;
-    prefix_node = nullptr;
-    int depth = mark_instance();
-    NODE* found = nullptr;
     switch (node->nature) {
     case N_REFERENCE:
     case N_SPGM_CALL:
@@ -151,403 +147,418 @@ NODE* get_typex(NODE* node, int, int mode)
     case N_TYPE_CONV:
     case N_USE_REFERENCE:
     case N_ARRAY_SLICE:
-        found = node->V.v_spgm_call.found_type;
-        break;
+        return node->V.v_spgm_call.found_type;
     default:
         if (is_operator_kind(node->nature) || node->nature == N_OR_ELSE ||
             node->nature == N_AND_THEN)
-            found = node->V.v_spgm_call.found_type;
-        break;
+            return node->V.v_spgm_call.found_type;
+        return nullptr;
     }
-    NODE* answer = nullptr;
-    NODE* n = node;
+}
+
+// State of one type walk.
+struct TypexWalk {
+    NODE* start;             // the node whose type is asked
+    NODE* own_step;          // the start itself when only its own step is asked
+    int mode;
     NODE* last_call = nullptr;
-    bool pending = false;
-    bool through = true;   // the instances the current node refers through are pushed
-    Guard guard(n);
-    while (n != nullptr) {
-        NODE* next = nullptr;
-        if (through) {
-            check_if_instance(n);
-            through = false;
-        }
-        switch (n->nature) {
-        case N_LEXICAL:
-        case N_CHOICE:
-            answer = (n->nature == N_LEXICAL && is_string_token(n)) ? get_univ_array_of_char_type()
-                                                                   : nullptr;
-            goto done;
-        case N_STRING_VALUE:
-            answer = get_univ_array_of_char_type();
-            goto done;
-        case N_INT_VALUE:
-            answer = get_universal_integer();
-            goto done;
-        case N_FLOAT_VALUE:
-            answer = get_universal_float();
-            goto done;
-        case N_NULL_PTR:
-        case N_NONIL:
-            answer = get_universal_null_access();
-            goto done;
-        case N_IN:
-        case N_NOT_IN:
-            answer = get_boolean_type();
-            goto done;
-        case N_OR_ELSE:
-        case N_AND_THEN: {
-            NODE* a = n->V.v_spgm_call.param_association;
-            next = (a != nullptr && a->nature == N_PARAM_ASSOC) ? a->V.v_param_assoc.param_value : a;
-            break;
-        }
-        case N_LABEL:
-        case N_LOOP:
-        case N_LOOP_WHILE:
-        case N_LOOP_FOR:
-        case N_BLOCK:
-        case N_PKG_SPEC:
-        case N_TASK_BODY:
-        case N_PROTECTED_BODY:
-        case N_ENTRY_DECLARATION:
-        case N_ENTRY_ACCEPT:
-        case N_GEN_PKG_INST:
-        case N_GENERIC_PACKAGE_PARAM:
-        case N_GEN_PKG:
-        case N_MULTI_SOL:
-            answer = nullptr;
-            goto done;
-        case N_ATTRIBUTE:
-            if (n->V.v_attrib.type_return == nullptr)
-                answer = controle_attrib(n, n->V.v_attrib.args);
-            else
-                answer = n->V.v_attrib.type_return;
-            if (answer == nullptr)
-                answer = n->V.v_attrib.type_return;
-            goto done;
-        case N_SIGNATURE:
-            next = n->V.v_signature.object;
-            break;
-        case N_PARENT:
-            next = n->V.v_parent.expr;
-            break;
-        case N_QUALIFIED:
-        case N_CODE_STAMNT:
-            next = n->V.v_qualified.type;
-            break;
-        case N_CST_ENUM:
-            next = n->V.v_cst_enum.type_return;
-            break;
-        case N_FOR_IND:
-            next = n->V.v_object.object_type;
-            break;
-        case N_OBJECT_RENAMES:
-            next = n->V.v_object_renames.object_type;
-            break;
-        case N_TAB_IDX:
-            next = n->node_type;
-            break;
-        case N_WITH_UNIT:
-            next = n->V.v_with_unit.unit;
-            break;
-        case N_REFERENCE:
-        case N_TYPE_CONV:
-        case N_USE_REFERENCE:
-        case N_REF_FIELD:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
-                next = n->V.v_spgm_call.champ;
-            } else {
-                if (indexing_of(n))
-                    pending = true;
-                next = n->V.v_spgm_call.object != nullptr ? n->V.v_spgm_call.object : last_call;
-            }
-            break;
-        case N_SPGM_CALL:
-        case N_ENTRY_CALL:
-            check_if_instance(n->V.v_spgm_call.object);
-            last_call = n->V.v_spgm_call.object;
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step)
-                next = n->V.v_spgm_call.champ;
-            else
-                next = n->V.v_spgm_call.object;
-            if (next == nullptr) {
-                answer = nullptr;
-                goto done;
-            }
-            break;
-        case N_DEREF:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
-                next = n->V.v_spgm_call.champ;
-                break;
-            }
-            answer = is_access_type(prefix_type(n->V.v_spgm_call.selecteur, 0));
-            goto done;
-        case N_ACCESS_CALL:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
-                next = n->V.v_spgm_call.champ;
-                break;
-            }
-            {
-                NODE* p = get_access_fct_type(prefix_type(n->V.v_spgm_call.selecteur, 0));
-                next = p != nullptr ? p->V.v_type.V.v_type_access_spgm.type_return : nullptr;
-            }
-            break;
-        case N_ARRAY_INDEX:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
-                next = n->V.v_spgm_call.champ;
-                break;
-            }
-            {
-                NODE* pt = prefix_type(n->V.v_spgm_call.selecteur, 0);
-                if (pt != nullptr && pt->nature == N_INST_TYPE)
-                    pt = push_inst_type(pt);
-                answer = get_elem_type(pt);
-                if (answer != nullptr)
-                    answer = get_typex(answer, 0, mode);
-            }
-            goto done;
-        case N_ARRAY_SLICE:
-            if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step) {
-                next = n->V.v_spgm_call.champ;
-                break;
-            }
-            answer = prefix_type(n->V.v_spgm_call.selecteur, mode);
-            goto done;
-        case N_TYPE:
-            if (pending) {
-                int nat = nature_of(n);
-                if (nat == access_type) {
-                    next = n->V.v_type.V.v_type_access.target;
-                    break;
-                }
-                if (nat == derived) {
-                    next = n->V.v_type.V.v_type_der.derived_from;
-                    break;
-                }
-                if (is_array_nature(nat)) {
-                    pending = false;
-                    next = n->V.v_type.V.v_type_array.elements;
-                    break;
-                }
-                answer = n;
-                goto done;
-            }
-            answer = generic_level_rule(n);
-            goto done;
-        case N_TYPEINC: {
-            NODE* full = n->V.v_type.V.v_type_inc.full_definition;
-            if (full != nullptr) {
-                bool hidden = false;
-                if (n->V.v_type.is_private) {
-                    NODE* owner = n->parent;
-                    if (owner != nullptr && (owner->nature == N_PKG_SPEC || owner->nature == N_GEN_PKG) &&
-                        !owner->V.v_pkg_spec.body_view)
-                        hidden = true;
-                }
-                if (!hidden) {
-                    next = full;
-                    break;
-                }
-            }
-            answer = generic_level_rule(n);
-            goto done;
-        }
-        case N_SUBTYPE:
-            if (mode == 0 || (mode == 3 && n->name == nullptr)) {
-                next = n->V.v_subtype.type_parent;
-                if (next == nullptr) {
-                    answer = nullptr;
-                    goto done;
-                }
-                break;
-            }
-            answer = generic_level_rule(n);
-            goto done;
-        case N_TYPE_TASK_SPEC:
-        case N_TYPE_PROTECTED_SPEC:
-            answer = generic_level_rule(n);
-            goto done;
-        case N_GENERIC_TYPE:
-            if (NODE* actual = get_generic_actual(n)) {
-                if (!is_in_open_scope(n)) {
-                    next = actual;
-                    break;
-                }
-            }
-            if (pending) {
-                int nat = nature_of(n);
-                if (nat == G_array) {
-                    pending = false;
-                    next = n->V.v_type.V.v_gtype_array.elements;
-                    break;
-                }
-                if (nat == G_derived) {
-                    next = n->V.v_type.V.v_gtype_der.derived_from;
-                    break;
-                }
-                if (nat == G_access) {
-                    next = n->V.v_type.V.v_gtype_access.subtype_mark;
-                    break;
-                }
-            }
-            answer = n;
-            goto done;
-        case N_INST_TYPE:
-        case N_INSTANCE_OF: {
-            NODE* model = n->V.v_inst_type.model;
-            bool model_subtype = model != nullptr && model->nature == N_SUBTYPE;
-            if (n->nature == N_INST_TYPE &&
-                (mode == 1 || (mode == 3 && n->name != nullptr) || !model_subtype)) {
-                answer = n;
-                goto done;
-            }
-            for (LSTNODE* c = n->V.v_inst_type.instances; c != nullptr; c = c->next)
-                empile_instance(c->node);
-            next = model;
-            break;
-        }
-        case N_OBJECT:
-        case N_INIT:
-            if (n->V.v_object.access_object) {
-                answer = get_universal_access(get_type(n->V.v_object.object_type, 0));
-                goto done;
-            }
-            next = n->V.v_object.object_type;
-            if (next == nullptr) {
-                answer = n->node_type;
-                goto done;
-            }
-            break;
-        case N_PARAM_SPEC:
-            if (n->V.v_param_spec.mode == PM_ACCESS) {
-                answer = get_universal_access(get_type(n->V.v_param_spec.type, 0));
-                goto done;
-            }
-            next = n->V.v_param_spec.type;
-            break;
-        case N_NAMED_NUMBER: {
-            NODE* t = n->V.v_object.object_type;
-            if (mode != 0 || t == nullptr) {
-                next = t;
-                break;
-            }
-            switch (get_type_nature(t)) {
-            case integer:
-            case modular:
-                answer = get_universal_integer();
-                break;
-            case float_type:
-            case fixed_type:
-            case fixed_digit_type:
-            case any_fixed:
-                answer = get_universal_float();
-                break;
-            default:
-                answer = t;
-                break;
-            }
-            goto done;
-        }
-        case N_AGGREGATE:
-        case N_ALLOC:
-            answer = n->node_type;
-            goto done;
-        case N_ASSOC:
-            next = n->V.v_assoc.expression;
-            break;
-        case N_PARAM_ASSOC:
-            next = n->V.v_param_assoc.param_value;
-            break;
-        case N_SPGM_SPEC:
-        case N_SPGM_SPEC_RENAMES:
-            next = n->V.v_spgm_spec.type_return;
-            break;
-        case N_SPGM_BODY:
-            next = n->V.v_spgm_body.specif;
-            break;
-        case N_PKG_RENAMES:
-            next = n->V.v_pkg_renames.original_pkg_spec;
-            break;
-        case N_GEN_PKG_RENAMES:
-            next = n->V.v_gen_pkg_renames.original_spec;
-            break;
-        case N_GEN_SPGM_RENAMES:
-            next = n->V.v_gen_spgm_renames.original_spec;
-            break;
-        case N_GENERIC_SUBROUTINE_PARAM: {
-            NODE* actual = get_generic_actual(n);
-            next = actual != nullptr ? actual : n->V.v_spgm_spec.type_return;
-            break;
-        }
-        case N_GEN_SPGM_INST: {
-            empile_instance(n);
-            NODE* g = get_object(n->V.v_gen_spgm_inst.model);
-            Guard g2(g);
-            while (g != nullptr && g->nature == N_GEN_SPGM_RENAMES) {
-                g = get_object(g->V.v_gen_spgm_renames.original_spec);
-                if (g2.looped(g))
-                    g = nullptr;
-            }
-            if (g == nullptr || g->nature != N_GEN_SPGM) {
-                answer = nullptr;
-                goto done;
-            }
-            next = g->V.v_spgm_spec.type_return;
-            break;
-        }
-        case N_GEN_SPGM:
-            unassoc_generic_instance(n);
-            next = n->V.v_spgm_spec.type_return;
-            break;
-        case N_RANGE: {
-            NODE* t = get_typex(n->V.v_range.first, 0, mode);
-            if ((t == nullptr || (t->nature == N_TYPE && t->V.v_type.type_origin == 2)) &&
-                n->V.v_range.last != nullptr) {
-                NODE* h = get_typex(n->V.v_range.last, 0, mode);
-                if (h != nullptr)
-                    t = h;
-            }
-            answer = t;
-            goto done;
-        }
-        case N_WHEN_EXCEPTION:
-            answer = get_exception_occurrence();
-            goto done;
-        case N_EXCEPTION:
-        case N_EXCEPTION_RENAMES:
-        case N_OBJECT_TASK_SPEC:
-        case N_OBJECT_PROTECTED_SPEC:
-            answer = n;
-            goto done;
-        case N_STUB_SPGM:
-            next = n->V.v_stub_spgm.type_return;
-            break;
-        default:
-            if (is_operator_kind(n->nature)) {
-                check_if_instance(n->V.v_spgm_call.object);
-                if (n->V.v_spgm_call.champ != nullptr && n->V.v_spgm_call.champ != node && n != own_step)
-                    next = n->V.v_spgm_call.champ;
-                else
-                    next = n->V.v_spgm_call.object;
-                if (next == nullptr) {
-                    answer = nullptr;
-                    goto done;
-                }
-                break;
-            }
-            not_handled(n, "noeud", "get_typex");
-            answer = nullptr;
-            goto done;
-        }
-        if (next == nullptr || guard.looped(next)) {
-            answer = nullptr;
-            goto done;
-        }
-        through = true;
-        n = next;
+    bool pending = false;    // an indexing waits for the element type
+};
+
+// One step of the walk: the answer, or the next node to follow (none ends
+// the walk without a type).
+struct Step {
+    bool done;
+    NODE* node;
+};
+
+Step answer(NODE* a) { return {true, a}; }
+Step go_on(NODE* next) { return {false, next}; }
+
+// The step chained after a name step, unless the walk asks for this step
+// itself or would come back to its start.
+NODE* chained_step(const TypexWalk& w, NODE* n)
+{
+    NODE* c = n->V.v_spgm_call.champ;
+    return c != nullptr && c != w.start && n != w.own_step ? c : nullptr;
+}
+
+NODE* attribute_type(NODE* n)
+{
+    NODE* t = n->V.v_attrib.type_return;
+    if (t == nullptr)
+        t = controle_attrib(n, n->V.v_attrib.args);
+    return t != nullptr ? t : n->V.v_attrib.type_return;
+}
+
+Step reference_step(TypexWalk& w, NODE* n)
+{
+    if (NODE* c = chained_step(w, n))
+        return go_on(c);
+    if (indexing_of(n))
+        w.pending = true;
+    NODE* o = n->V.v_spgm_call.object;
+    return go_on(o != nullptr ? o : w.last_call);
+}
+
+// Calls and operators: the called subprogram, or the step chained after.
+Step call_step(TypexWalk& w, NODE* n, bool remember)
+{
+    NODE* o = n->V.v_spgm_call.object;
+    check_if_instance(o);
+    if (remember)
+        w.last_call = o;
+    NODE* c = chained_step(w, n);
+    return go_on(c != nullptr ? c : o);
+}
+
+Step deref_step(const TypexWalk& w, NODE* n)
+{
+    if (NODE* c = chained_step(w, n))
+        return go_on(c);
+    return answer(is_access_type(prefix_type(n->V.v_spgm_call.selecteur, 0)));
+}
+
+Step access_call_step(const TypexWalk& w, NODE* n)
+{
+    if (NODE* c = chained_step(w, n))
+        return go_on(c);
+    NODE* p = get_access_fct_type(prefix_type(n->V.v_spgm_call.selecteur, 0));
+    return go_on(p != nullptr ? p->V.v_type.V.v_type_access_spgm.type_return : nullptr);
+}
+
+Step array_index_step(const TypexWalk& w, NODE* n)
+{
+    if (NODE* c = chained_step(w, n))
+        return go_on(c);
+    NODE* pt = prefix_type(n->V.v_spgm_call.selecteur, 0);
+    if (pt != nullptr && pt->nature == N_INST_TYPE)
+        pt = push_inst_type(pt);
+    NODE* e = get_elem_type(pt);
+    return answer(e != nullptr ? get_typex(e, 0, w.mode) : nullptr);
+}
+
+Step array_slice_step(const TypexWalk& w, NODE* n)
+{
+    if (NODE* c = chained_step(w, n))
+        return go_on(c);
+    return answer(prefix_type(n->V.v_spgm_call.selecteur, w.mode));
+}
+
+// A type: the answer, or while an indexing waits, the way to its elements.
+Step type_step(TypexWalk& w, NODE* n)
+{
+    if (!w.pending)
+        return answer(generic_level_rule(n));
+    int nat = nature_of(n);
+    if (nat == access_type)
+        return go_on(n->V.v_type.V.v_type_access.target);
+    if (nat == derived)
+        return go_on(n->V.v_type.V.v_type_der.derived_from);
+    if (is_array_nature(nat)) {
+        w.pending = false;
+        return go_on(n->V.v_type.V.v_type_array.elements);
     }
-done:
+    return answer(n);
+}
+
+// An incomplete or private type: its full view where it is visible.
+Step incomplete_step(NODE* n)
+{
+    NODE* full = n->V.v_type.V.v_type_inc.full_definition;
+    if (full != nullptr) {
+        bool hidden = false;
+        if (n->V.v_type.is_private) {
+            NODE* owner = n->parent;
+            if (owner != nullptr && (owner->nature == N_PKG_SPEC || owner->nature == N_GEN_PKG) &&
+                !owner->V.v_pkg_spec.body_view)
+                hidden = true;
+        }
+        if (!hidden)
+            return go_on(full);
+    }
+    return answer(generic_level_rule(n));
+}
+
+Step subtype_step(const TypexWalk& w, NODE* n)
+{
+    if (w.mode == 0 || (w.mode == 3 && n->name == nullptr))
+        return go_on(n->V.v_subtype.type_parent);
+    return answer(generic_level_rule(n));
+}
+
+// A generic formal type: its actual outside the generic, else itself or,
+// while an indexing waits, the way to its elements.
+Step generic_type_step(TypexWalk& w, NODE* n)
+{
+    if (NODE* actual = get_generic_actual(n)) {
+        if (!is_in_open_scope(n))
+            return go_on(actual);
+    }
+    if (w.pending) {
+        int nat = nature_of(n);
+        if (nat == G_array) {
+            w.pending = false;
+            return go_on(n->V.v_type.V.v_gtype_array.elements);
+        }
+        if (nat == G_derived)
+            return go_on(n->V.v_type.V.v_gtype_der.derived_from);
+        if (nat == G_access)
+            return go_on(n->V.v_type.V.v_gtype_access.subtype_mark);
+    }
+    return answer(n);
+}
+
+// An instance type: itself, or its model with its instances pushed.
+Step instance_type_step(const TypexWalk& w, NODE* n)
+{
+    NODE* model = n->V.v_inst_type.model;
+    bool model_subtype = model != nullptr && model->nature == N_SUBTYPE;
+    if (n->nature == N_INST_TYPE &&
+        (w.mode == 1 || (w.mode == 3 && n->name != nullptr) || !model_subtype))
+        return answer(n);
+    for (LSTNODE* c = n->V.v_inst_type.instances; c != nullptr; c = c->next)
+        empile_instance(c->node);
+    return go_on(model);
+}
+
+Step object_step(NODE* n)
+{
+    if (n->V.v_object.access_object)
+        return answer(get_universal_access(get_type(n->V.v_object.object_type, 0)));
+    NODE* t = n->V.v_object.object_type;
+    return t != nullptr ? go_on(t) : answer(n->node_type);
+}
+
+Step param_spec_step(NODE* n)
+{
+    if (n->V.v_param_spec.mode == PM_ACCESS)
+        return answer(get_universal_access(get_type(n->V.v_param_spec.type, 0)));
+    return go_on(n->V.v_param_spec.type);
+}
+
+// A named number is of a universal type, unless a subtype is asked.
+Step named_number_step(const TypexWalk& w, NODE* n)
+{
+    NODE* t = n->V.v_object.object_type;
+    if (w.mode != 0 || t == nullptr)
+        return go_on(t);
+    switch (get_type_nature(t)) {
+    case integer:
+    case modular:
+        return answer(get_universal_integer());
+    case float_type:
+    case fixed_type:
+    case fixed_digit_type:
+    case any_fixed:
+        return answer(get_universal_float());
+    default:
+        return answer(t);
+    }
+}
+
+// An instance of a generic function: the result of its generic.
+Step generic_spgm_instance_step(NODE* n)
+{
+    empile_instance(n);
+    NODE* g = get_object(n->V.v_gen_spgm_inst.model);
+    Guard g2(g);
+    while (g != nullptr && g->nature == N_GEN_SPGM_RENAMES) {
+        g = get_object(g->V.v_gen_spgm_renames.original_spec);
+        if (g2.looped(g))
+            g = nullptr;
+    }
+    if (g == nullptr || g->nature != N_GEN_SPGM)
+        return answer(nullptr);
+    return go_on(g->V.v_spgm_spec.type_return);
+}
+
+// A range is of the type of its bounds, the upper one where the lower one
+// gives none or a universal one.
+NODE* range_type(NODE* n, int mode)
+{
+    NODE* t = get_typex(n->V.v_range.first, 0, mode);
+    if ((t == nullptr || (t->nature == N_TYPE && t->V.v_type.type_origin == 2)) &&
+        n->V.v_range.last != nullptr) {
+        NODE* h = get_typex(n->V.v_range.last, 0, mode);
+        if (h != nullptr)
+            t = h;
+    }
+    return t;
+}
+
+Step typex_step(TypexWalk& w, NODE* n)
+{
+    switch (n->nature) {
+    case N_LEXICAL:
+    case N_CHOICE:
+        return answer((n->nature == N_LEXICAL && is_string_token(n)) ? get_univ_array_of_char_type()
+                                                                    : nullptr);
+    case N_STRING_VALUE:
+        return answer(get_univ_array_of_char_type());
+    case N_INT_VALUE:
+        return answer(get_universal_integer());
+    case N_FLOAT_VALUE:
+        return answer(get_universal_float());
+    case N_NULL_PTR:
+    case N_NONIL:
+        return answer(get_universal_null_access());
+    case N_IN:
+    case N_NOT_IN:
+        return answer(get_boolean_type());
+    case N_OR_ELSE:
+    case N_AND_THEN: {
+        NODE* a = n->V.v_spgm_call.param_association;
+        return go_on((a != nullptr && a->nature == N_PARAM_ASSOC) ? a->V.v_param_assoc.param_value : a);
+    }
+    case N_LABEL:
+    case N_LOOP:
+    case N_LOOP_WHILE:
+    case N_LOOP_FOR:
+    case N_BLOCK:
+    case N_PKG_SPEC:
+    case N_TASK_BODY:
+    case N_PROTECTED_BODY:
+    case N_ENTRY_DECLARATION:
+    case N_ENTRY_ACCEPT:
+    case N_GEN_PKG_INST:
+    case N_GENERIC_PACKAGE_PARAM:
+    case N_GEN_PKG:
+    case N_MULTI_SOL:
+        return answer(nullptr);
+    case N_ATTRIBUTE:
+        return answer(attribute_type(n));
+    case N_SIGNATURE:
+        return go_on(n->V.v_signature.object);
+    case N_PARENT:
+        return go_on(n->V.v_parent.expr);
+    case N_QUALIFIED:
+    case N_CODE_STAMNT:
+        return go_on(n->V.v_qualified.type);
+    case N_CST_ENUM:
+        return go_on(n->V.v_cst_enum.type_return);
+    case N_FOR_IND:
+        return go_on(n->V.v_object.object_type);
+    case N_OBJECT_RENAMES:
+        return go_on(n->V.v_object_renames.object_type);
+    case N_TAB_IDX:
+        return go_on(n->node_type);
+    case N_WITH_UNIT:
+        return go_on(n->V.v_with_unit.unit);
+    case N_REFERENCE:
+    case N_TYPE_CONV:
+    case N_USE_REFERENCE:
+    case N_REF_FIELD:
+        return reference_step(w, n);
+    case N_SPGM_CALL:
+    case N_ENTRY_CALL:
+        return call_step(w, n, true);
+    case N_DEREF:
+        return deref_step(w, n);
+    case N_ACCESS_CALL:
+        return access_call_step(w, n);
+    case N_ARRAY_INDEX:
+        return array_index_step(w, n);
+    case N_ARRAY_SLICE:
+        return array_slice_step(w, n);
+    case N_TYPE:
+        return type_step(w, n);
+    case N_TYPEINC:
+        return incomplete_step(n);
+    case N_SUBTYPE:
+        return subtype_step(w, n);
+    case N_TYPE_TASK_SPEC:
+    case N_TYPE_PROTECTED_SPEC:
+        return answer(generic_level_rule(n));
+    case N_GENERIC_TYPE:
+        return generic_type_step(w, n);
+    case N_INST_TYPE:
+    case N_INSTANCE_OF:
+        return instance_type_step(w, n);
+    case N_OBJECT:
+    case N_INIT:
+        return object_step(n);
+    case N_PARAM_SPEC:
+        return param_spec_step(n);
+    case N_NAMED_NUMBER:
+        return named_number_step(w, n);
+    case N_AGGREGATE:
+    case N_ALLOC:
+        return answer(n->node_type);
+    case N_ASSOC:
+        return go_on(n->V.v_assoc.expression);
+    case N_PARAM_ASSOC:
+        return go_on(n->V.v_param_assoc.param_value);
+    case N_SPGM_SPEC:
+    case N_SPGM_SPEC_RENAMES:
+        return go_on(n->V.v_spgm_spec.type_return);
+    case N_SPGM_BODY:
+        return go_on(n->V.v_spgm_body.specif);
+    case N_PKG_RENAMES:
+        return go_on(n->V.v_pkg_renames.original_pkg_spec);
+    case N_GEN_PKG_RENAMES:
+        return go_on(n->V.v_gen_pkg_renames.original_spec);
+    case N_GEN_SPGM_RENAMES:
+        return go_on(n->V.v_gen_spgm_renames.original_spec);
+    case N_GENERIC_SUBROUTINE_PARAM: {
+        NODE* actual = get_generic_actual(n);
+        return go_on(actual != nullptr ? actual : n->V.v_spgm_spec.type_return);
+    }
+    case N_GEN_SPGM_INST:
+        return generic_spgm_instance_step(n);
+    case N_GEN_SPGM:
+        unassoc_generic_instance(n);
+        return go_on(n->V.v_spgm_spec.type_return);
+    case N_RANGE:
+        return answer(range_type(n, w.mode));
+    case N_WHEN_EXCEPTION:
+        return answer(get_exception_occurrence());
+    case N_EXCEPTION:
+    case N_EXCEPTION_RENAMES:
+    case N_OBJECT_TASK_SPEC:
+    case N_OBJECT_PROTECTED_SPEC:
+        return answer(n);
+    case N_STUB_SPGM:
+        return go_on(n->V.v_stub_spgm.type_return);
+    default:
+        if (is_operator_kind(n->nature))
+            return call_step(w, n, false);
+        not_handled(n, "noeud", "get_typex");
+        return answer(nullptr);
+    }
+}
+
+// Follows the steps from the start, pushing the instances each node refers
+// through, until one gives the answer.
+NODE* walk_typex(TypexWalk& w)
+{
+    Guard guard(w.start);
+    NODE* n = w.start;
+    for (;;) {
+        check_if_instance(n);
+        Step s = typex_step(w, n);
+        if (s.done)
+            return s.node;
+        if (s.node == nullptr || guard.looped(s.node))
+            return nullptr;
+        n = s.node;
+    }
+}
+
+}  // namespace
+
+NODE* get_typex(NODE* node, int, int mode)
+{
+    if (node == nullptr || typex_nesting >= TYPEX_NESTING_MAX)
+        return nullptr;
+    Nesting nesting;
+    TypexWalk w{node, node == prefix_node ? node : nullptr, mode};
+    prefix_node = nullptr;
+    int depth = mark_instance();
+    NODE* found = found_type_of(node);
+    NODE* result = walk_typex(w);
     release_instance(depth);
-    return best_type(answer, found);
+    return best_type(result, found);
 }
 
 NODE* FE_get_type(NODE* node)
