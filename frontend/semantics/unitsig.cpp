@@ -190,194 +190,195 @@ void calc_param_sign(NODE* c, char* buffer)
 
 namespace {
 
+// A named construct: its name closes its signature, and the constructs in
+// its parts are signed under it.
+void sign_named(NODE* n, char* buffer, std::initializer_list<NODE*> parts)
+{
+    put_unit_name(buffer, n);
+    store(n, buffer);
+    walk_parts(parts, buffer, (int)std::strlen(buffer));
+}
+
+// A subprogram body: signed with its profile, which its specification takes
+// when it has none of its own yet.
+void sign_spgm_body(NODE* n, char* buffer)
+{
+    put_unit_name(buffer, n);
+    NODE* spec = n->V.v_spgm_body.specif;
+    calc_param_sign(spec, buffer);
+    store(n, buffer);
+    if (spec != nullptr && spec != n && (spec->nature == N_SPGM_SPEC || spec->nature == N_GEN_SPGM)) {
+        DSC_UNIT* sd = descriptor(spec);
+        if (sd != nullptr && sd->signature == nullptr)
+            sd->signature = descriptor(n) != nullptr ? descriptor(n)->signature : symbol(buffer);
+    }
+    walk_parts({n->V.v_spgm_body.declaration, n->V.v_spgm_body.statements,
+                n->V.v_spgm_body.exceptions},
+               buffer, (int)std::strlen(buffer));
+}
+
+// A block: its name, or "DECLARE#" and its line when it has none.
+void sign_block(NODE* n, char* buffer)
+{
+    if (buffer[0] != '\0')
+        put_text(buffer, ".");
+    if (n->name != nullptr) {
+        put_name(buffer, n);
+    } else {
+        char anon[32];
+        std::snprintf(anon, sizeof anon, "DECLARE#%1d", pos_line(n->begin));
+        put_text(buffer, anon);
+    }
+    store(n, buffer);
+    walk_parts({n->V.v_block.declaration, n->V.v_block.statements, n->V.v_block.exceptions},
+               buffer, (int)std::strlen(buffer));
+}
+
+// An accept statement takes the signature of its entry.
+void sign_accept(NODE* n, char* buffer, int length)
+{
+    NODE* e = get_object(n->V.v_entry_accept.entry_decl);
+    DSC_UNIT* d = descriptor(n);
+    if (e != nullptr && e->nature == N_ENTRY_DECLARATION && d != nullptr && descriptor(e) != nullptr)
+        d->signature = descriptor(e)->signature;
+    walk_parts({n->V.v_entry_accept.statements, n->V.v_entry_accept.exceptions}, buffer, length);
+}
+
+// Constructs that sign themselves; false for the others.
+bool sign_unit(NODE* n, char* buffer, int length)
+{
+    switch (n->nature) {
+    case N_PKG_SPEC:
+    case N_GEN_PKG:
+        sign_named(n, buffer, {n->V.v_pkg_spec.public_part, n->V.v_pkg_spec.private_part});
+        return true;
+    case N_PKG_BODY:
+        sign_named(n, buffer, {n->V.v_pkg_body.decl_part, n->V.v_pkg_body.body_part,
+                               n->V.v_pkg_body.exception_part});
+        return true;
+    case N_OBJECT_TASK_SPEC:
+        sign_named(n, buffer,
+                   {n->V.v_object_task_spec.public_part, n->V.v_object_task_spec.private_part});
+        return true;
+    case N_TYPE_TASK_SPEC:
+        sign_named(n, buffer,
+                   {n->V.v_type_task_spec.public_part, n->V.v_type_task_spec.private_part});
+        return true;
+    case N_OBJECT_PROTECTED_SPEC:
+        sign_named(n, buffer, {n->V.v_object_protected_spec.public_part,
+                               n->V.v_object_protected_spec.private_part});
+        return true;
+    case N_TYPE_PROTECTED_SPEC:
+        sign_named(n, buffer, {n->V.v_type_protected_spec.public_part,
+                               n->V.v_type_protected_spec.private_part});
+        return true;
+    case N_TASK_BODY:
+        sign_named(n, buffer, {n->V.v_task_body.decl_part, n->V.v_task_body.body_part,
+                               n->V.v_task_body.exception_part});
+        return true;
+    case N_PROTECTED_BODY:
+        sign_named(n, buffer, {n->V.v_protected_body.body_part});
+        return true;
+    case N_GEN_PKG_INST:
+    case N_PKG_RENAMES:
+    case N_GEN_PKG_RENAMES:
+    case N_GEN_SPGM_RENAMES:
+    case N_SEPARATE_PKG:
+    case N_SEPARATE_TASK:
+    case N_SEPARATE_PROTECTED:
+        put_unit_name(buffer, n);
+        store(n, buffer);
+        return true;
+    case N_SPGM_SPEC:
+    case N_GEN_SPGM:
+    case N_SPGM_SPEC_RENAMES:
+    case N_SPGM_BODY_RENAMES:
+    case N_ENTRY_DECLARATION:
+    case N_GEN_SPGM_INST:
+        put_unit_name(buffer, n);
+        calc_param_sign(n, buffer);
+        store(n, buffer);
+        return true;
+    case N_SPGM_BODY:
+    case N_SEPARATE_SPGM_BODY:
+        sign_spgm_body(n, buffer);
+        return true;
+    case N_ENTRY_BODY:
+        put_unit_name(buffer, n);
+        calc_param_sign(n, buffer);
+        store(n, buffer);
+        walk_parts({n->V.v_entry_body.declaration, n->V.v_entry_body.statements,
+                    n->V.v_entry_body.exceptions},
+                   buffer, (int)std::strlen(buffer));
+        return true;
+    case N_BLOCK:
+        sign_block(n, buffer);
+        return true;
+    case N_ENTRY_ACCEPT:
+        sign_accept(n, buffer, length);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Statements that only hold constructs to sign, under the enclosing text.
+void sign_inner(NODE* n, char* buffer, int length)
+{
+    switch (n->nature) {
+    case N_IF:
+        walk_parts({n->V.v_if.then_statements, n->V.v_if.first_elsif, n->V.v_if.else_statements},
+                   buffer, length);
+        break;
+    case N_ELSIF:
+        walk_parts({n->V.v_elsif.then_statements}, buffer, length);
+        break;
+    case N_CASE:
+        walk_parts({n->V.v_case.when_statements}, buffer, length);
+        break;
+    case N_WHEN:
+        walk_parts({n->V.v_when.statements}, buffer, length);
+        break;
+    case N_WHEN_EXCEPTION:
+        walk_parts({n->V.v_when_exception.statements}, buffer, length);
+        break;
+    case N_LOOP:
+    case N_LOOP_WHILE:
+    case N_LOOP_FOR:
+        walk_parts({n->V.v_loop.loop_statements}, buffer, length);
+        break;
+    case N_SELECT:
+    case N_COND_SELECT:
+        walk_parts({n->V.v_select.alternative, n->V.v_select.or_select,
+                    n->V.v_select.else_statements},
+                   buffer, length);
+        break;
+    case N_OR_SELECT:
+        walk_parts({n->V.v_or_select.alternative}, buffer, length);
+        break;
+    case N_TIMED_SELECT:
+        walk_parts({n->V.v_timed_select.alternative, n->V.v_timed_select.or_select}, buffer,
+                   length);
+        break;
+    case N_ASYNC_SELECT:
+        walk_parts({n->V.v_async_select.alternative, n->V.v_async_select.then_abort_statements},
+                   buffer, length);
+        break;
+    case N_ENTRY_SELECT:
+        walk_parts({n->V.v_entry_select.statements, n->V.v_entry_select.exceptions}, buffer,
+                   length);
+        break;
+    default:
+        break;
+    }
+}
+
 // One construct with the enclosing text cut to `length`.
 void sign_node(NODE* n, char* buffer, int length)
 {
-    {
-        buffer[length] = '\0';
-        int len = length;
-        switch (n->nature) {
-        case N_PKG_SPEC:
-        case N_GEN_PKG:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_pkg_spec.public_part, n->V.v_pkg_spec.private_part}, buffer, len);
-            break;
-        case N_PKG_BODY:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_pkg_body.decl_part, n->V.v_pkg_body.body_part,
-                        n->V.v_pkg_body.exception_part},
-                       buffer, len);
-            break;
-        case N_OBJECT_TASK_SPEC:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_object_task_spec.public_part, n->V.v_object_task_spec.private_part},
-                       buffer, len);
-            break;
-        case N_TYPE_TASK_SPEC:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_type_task_spec.public_part, n->V.v_type_task_spec.private_part},
-                       buffer, len);
-            break;
-        case N_OBJECT_PROTECTED_SPEC:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_object_protected_spec.public_part,
-                        n->V.v_object_protected_spec.private_part},
-                       buffer, len);
-            break;
-        case N_TYPE_PROTECTED_SPEC:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_type_protected_spec.public_part,
-                        n->V.v_type_protected_spec.private_part},
-                       buffer, len);
-            break;
-        case N_TASK_BODY:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_task_body.decl_part, n->V.v_task_body.body_part,
-                        n->V.v_task_body.exception_part},
-                       buffer, len);
-            break;
-        case N_PROTECTED_BODY:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_protected_body.body_part}, buffer, len);
-            break;
-        case N_GEN_PKG_INST:
-        case N_PKG_RENAMES:
-        case N_GEN_PKG_RENAMES:
-        case N_GEN_SPGM_RENAMES:
-        case N_SEPARATE_PKG:
-        case N_SEPARATE_TASK:
-        case N_SEPARATE_PROTECTED:
-            put_unit_name(buffer, n);
-            store(n, buffer);
-            break;
-        case N_SPGM_SPEC:
-        case N_GEN_SPGM:
-        case N_SPGM_SPEC_RENAMES:
-        case N_SPGM_BODY_RENAMES:
-        case N_ENTRY_DECLARATION:
-        case N_GEN_SPGM_INST:
-            put_unit_name(buffer, n);
-            calc_param_sign(n, buffer);
-            store(n, buffer);
-            break;
-        case N_SPGM_BODY:
-        case N_SEPARATE_SPGM_BODY: {
-            put_unit_name(buffer, n);
-            NODE* spec = n->V.v_spgm_body.specif;
-            calc_param_sign(spec, buffer);
-            store(n, buffer);
-            if (spec != nullptr && spec != n &&
-                (spec->nature == N_SPGM_SPEC || spec->nature == N_GEN_SPGM)) {
-                DSC_UNIT* sd = descriptor(spec);
-                if (sd != nullptr && sd->signature == nullptr)
-                    sd->signature = descriptor(n) != nullptr ? descriptor(n)->signature
-                                                              : symbol(buffer);
-            }
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_spgm_body.declaration, n->V.v_spgm_body.statements,
-                        n->V.v_spgm_body.exceptions},
-                       buffer, len);
-            break;
-        }
-        case N_ENTRY_BODY:
-            put_unit_name(buffer, n);
-            calc_param_sign(n, buffer);
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_entry_body.declaration, n->V.v_entry_body.statements,
-                        n->V.v_entry_body.exceptions},
-                       buffer, len);
-            break;
-        case N_BLOCK:
-            if (buffer[0] != '\0')
-                put_text(buffer, ".");
-            if (n->name != nullptr) {
-                put_name(buffer, n);
-            } else {
-                char anon[32];
-                std::snprintf(anon, sizeof anon, "DECLARE#%1d", pos_line(n->begin));
-                put_text(buffer, anon);
-            }
-            store(n, buffer);
-            len = (int)std::strlen(buffer);
-            walk_parts({n->V.v_block.declaration, n->V.v_block.statements,
-                        n->V.v_block.exceptions},
-                       buffer, len);
-            break;
-        case N_ENTRY_ACCEPT: {
-            NODE* e = get_object(n->V.v_entry_accept.entry_decl);
-            DSC_UNIT* d = descriptor(n);
-            if (e != nullptr && e->nature == N_ENTRY_DECLARATION && d != nullptr &&
-                descriptor(e) != nullptr)
-                d->signature = descriptor(e)->signature;
-            walk_parts({n->V.v_entry_accept.statements, n->V.v_entry_accept.exceptions}, buffer,
-                       len);
-            break;
-        }
-        case N_IF:
-            walk_parts({n->V.v_if.then_statements, n->V.v_if.first_elsif,
-                        n->V.v_if.else_statements},
-                       buffer, len);
-            break;
-        case N_ELSIF:
-            walk_parts({n->V.v_elsif.then_statements}, buffer, len);
-            break;
-        case N_CASE:
-            walk_parts({n->V.v_case.when_statements}, buffer, len);
-            break;
-        case N_WHEN:
-            walk_parts({n->V.v_when.statements}, buffer, len);
-            break;
-        case N_WHEN_EXCEPTION:
-            walk_parts({n->V.v_when_exception.statements}, buffer, len);
-            break;
-        case N_LOOP:
-        case N_LOOP_WHILE:
-        case N_LOOP_FOR:
-            walk_parts({n->V.v_loop.loop_statements}, buffer, len);
-            break;
-        case N_SELECT:
-        case N_COND_SELECT:
-            walk_parts({n->V.v_select.alternative, n->V.v_select.or_select,
-                        n->V.v_select.else_statements},
-                       buffer, len);
-            break;
-        case N_OR_SELECT:
-            walk_parts({n->V.v_or_select.alternative}, buffer, len);
-            break;
-        case N_TIMED_SELECT:
-            walk_parts({n->V.v_timed_select.alternative, n->V.v_timed_select.or_select}, buffer,
-                       len);
-            break;
-        case N_ASYNC_SELECT:
-            walk_parts({n->V.v_async_select.alternative,
-                        n->V.v_async_select.then_abort_statements},
-                       buffer, len);
-            break;
-        case N_ENTRY_SELECT:
-            walk_parts({n->V.v_entry_select.statements, n->V.v_entry_select.exceptions}, buffer,
-                       len);
-            break;
-        default:
-            break;
-        }
-    }
+    buffer[length] = '\0';
+    if (!sign_unit(n, buffer, length))
+        sign_inner(n, buffer, length);
     buffer[length] = '\0';
 }
 
