@@ -255,22 +255,159 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
     return result;
 }
 
-static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, NODE** dispatch,
-                     int depth, NODE** resolved)
+// The nature a target type is matched by: the written one for the classes
+// of types, else that of its full view.
+static int target_nature(NODE* T)
 {
     int tn = raw_nature(T);
     if (T->nature == N_TYPE && tn != G_discrete && tn != any_fixed && tn != any_scalar &&
         tn != classe)
         tn = get_type_nature(T);
+    return tn;
+}
+
+// The nature of the type found for an expression, -1 when none was found.
+static int found_nature(NODE* F, NODE* expr)
+{
     int fn = (F == expr) ? -1 : (is_type_node(F) ? (int)get_type_nature(F) : -1);
     if (F != expr && F->nature == N_GENERIC_TYPE)
         fn = raw_nature(F) == G_discrete || raw_nature(F) == G_integer ||
                      raw_nature(F) == G_modular
                  ? raw_nature(F)
                  : fn;
+    return fn;
+}
+
+// An object of type `t`, to test a designated type as an expression.
+static NODE* probe_of_type(NODE* t)
+{
+    NODE* probe = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
+    probe->nature = N_OBJECT;
+    probe->V.v_object.object_type = t;
+    return probe;
+}
+
+// Access types: null, the universal access of either, or designated types
+// that match directly, by class or by the same test.
+static int access_fit(NODE* T, NODE* F, int n, int* aux, NODE** dispatch, int depth)
+{
+    if (F == get_universal_null_access())
+        return n;
+    if (!is_type_node(F))
+        return -1;
+    NODE* dt = designated(T);
+    NODE* df = designated(F);
+    if (dt == nullptr || df == nullptr)
+        return -1;
+    if (F == get_universal_access(dt) || T == get_universal_access(df))
+        return n;
+    if (dt == df)
+        return add_notes(n, 20);
+    NODE* spec_t = class_specific(type_of_subtype(dt));
+    NODE* spec_f = class_specific(type_of_subtype(df));
+    if (spec_t != nullptr) {
+        int sub = 0;
+        NODE* probe = probe_of_type(df);
+        if (compat_inner(dt, probe, &sub, 0, aux, nullptr, depth + 1) != nullptr)
+            return n;
+    }
+    if (spec_f != nullptr) {
+        NODE* s = type_of_subtype(spec_f);
+        if (s == type_of_subtype(dt)) {
+            if (dispatch != nullptr)
+                *dispatch = s;
+            return n;
+        }
+    }
+    // Designated types compatible by the same test.
+    if (is_type_node(type_of_subtype(dt)) && is_type_node(type_of_subtype(df))) {
+        NODE* probe = probe_of_type(df);
+        int sub = 0;
+        if (compat_inner(dt, probe, &sub, 0, aux, nullptr, depth + 1) != nullptr)
+            return add_notes(sub, 20);
+    }
+    return -1;
+}
+
+// Array types: a string literal of a one-dimensional array of characters,
+// or an aggregate resolved against the array.
+static int array_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, NODE** resolved)
+{
+    if (F == get_univ_array_of_char_type()) {
+        NODE* def = array_definition(T);
+        if (def == nullptr || def->V.v_type.V.v_type_array.dimensions != 1)
+            return -1;
+        NODE* elem = type_of_subtype(get_typex(def->V.v_type.V.v_type_array.elements, 0, 0));
+        return (elem != nullptr && is_character_nature(get_type_nature(elem))) ? n : -1;
+    }
+    if (expr->nature != N_AGGREGATE)
+        return -1;
+    NODE* def = array_definition(T);
+    if (def == nullptr)
+        return -1;
+    int an = 0;
+    NODE* r = assoc_array_aggregate(def->V.v_type.V.v_type_array.array_index_definition, expr,
+                                    def->V.v_type.V.v_type_array.elements, &an, flags, aux);
+    if (r == nullptr)
+        return -1;
+    *resolved = r;
+    return an > n ? an : n;
+}
+
+// Record types: an aggregate resolved against the record.
+static int record_fit(NODE* T, NODE* expr, int n, int flags, int* aux, NODE** resolved)
+{
+    if (expr->nature != N_AGGREGATE)
+        return -1;
+    NODE* def = FE_get_base_type(T);
+    if (def != nullptr && is_type_node(def)) {
+        clear_record_current_value(def->V.v_type.discriminant);
+        if (raw_nature(def) == record)
+            clear_record_current_value(def->V.v_type.V.v_type_record.liste_v);
+    }
+    NODE* r = assoc_record_aggregate(T, expr, flags, aux);
+    if (r == nullptr)
+        return -1;
+    *resolved = r;
+    return n;
+}
+
+// Access-to-subprogram types: null, or an 'Access attribute whose prefix
+// has an interpretation of the designated profile.
+static int subprogram_access_fit(NODE* T, NODE* F, NODE* expr, int n, NODE** resolved)
+{
+    if (F == get_universal_null_access())
+        return n;
+    if (expr->nature != N_ATTRIBUTE)
+        return -1;
+    NODE* r = get_proc_ptr(T, expr);
+    if (r == nullptr)
+        return -1;
+    *resolved = r;   // the interpretation chosen among overloads
+    return n;
+}
+
+// A class-wide type: the found type is its specific type or an extension
+// of it.
+static int class_wide_fit(NODE* T, NODE* F)
+{
+    NODE* spec = type_of_subtype(class_specific(T));
+    NODE* f = F;
+    for (int hops = 0; f != nullptr && hops < 64; ++hops) {
+        if (f == spec)
+            return 2;
+        f = extension_parent(f);
+    }
+    return -1;
+}
+
+static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, NODE** dispatch,
+                     int depth, NODE** resolved)
+{
+    int tn = target_nature(T);
+    int fn = found_nature(F, expr);
     NODE* ui = get_universal_integer();
     NODE* ur = get_universal_float();
-    bool is_aggr = expr->nature == N_AGGREGATE;
     switch (tn) {
     case boolean_type:
         return (T == get_any_boolean() && fn == boolean_type) ? n : -1;
@@ -298,99 +435,16 @@ static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, N
         if (F == ur)
             return 10;
         return -1;
-    case access_type: {
-        if (F == get_universal_null_access())
-            return n;
-        if (!is_type_node(F))
-            return -1;
-        NODE* dt = designated(T);
-        NODE* df = designated(F);
-        if (dt == nullptr || df == nullptr)
-            return -1;
-        if (F == get_universal_access(dt) || T == get_universal_access(df))
-            return n;
-        if (dt == df)
-            return add_notes(n, 20);
-        NODE* spec_t = class_specific(type_of_subtype(dt));
-        NODE* spec_f = class_specific(type_of_subtype(df));
-        if (spec_t != nullptr) {
-            int sub = 0;
-            NODE* probe = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
-            probe->nature = N_OBJECT;
-            probe->V.v_object.object_type = df;
-            if (compat_inner(dt, probe, &sub, 0, aux, nullptr, depth + 1) != nullptr)
-                return n;
-        }
-        if (spec_f != nullptr) {
-            NODE* s = type_of_subtype(spec_f);
-            if (s == type_of_subtype(dt)) {
-                if (dispatch != nullptr)
-                    *dispatch = s;
-                return n;
-            }
-        }
-        // Designated types compatible by the same test.
-        if (is_type_node(type_of_subtype(dt)) && is_type_node(type_of_subtype(df))) {
-            NODE* probe = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
-            probe->nature = N_OBJECT;
-            probe->V.v_object.object_type = df;
-            int sub = 0;
-            if (compat_inner(dt, probe, &sub, 0, aux, nullptr, depth + 1) != nullptr)
-                return add_notes(sub, 20);
-        }
-        return -1;
-    }
+    case access_type:
+        return access_fit(T, F, n, aux, dispatch, depth);
     case unconstr_array:
-    case constr_array: {
-        if (F == get_univ_array_of_char_type()) {
-            NODE* def = array_definition(T);
-            if (def == nullptr || def->V.v_type.V.v_type_array.dimensions != 1)
-                return -1;
-            NODE* elem = type_of_subtype(get_typex(def->V.v_type.V.v_type_array.elements, 0, 0));
-            return (elem != nullptr && is_character_nature(get_type_nature(elem))) ? n : -1;
-        }
-        if (is_aggr) {
-            NODE* def = array_definition(T);
-            if (def == nullptr)
-                return -1;
-            int an = 0;
-            NODE* r = assoc_array_aggregate(def->V.v_type.V.v_type_array.array_index_definition,
-                                            expr, def->V.v_type.V.v_type_array.elements, &an,
-                                            flags, aux);
-            if (r == nullptr)
-                return -1;
-            *resolved = r;
-            return an > n ? an : n;
-        }
-        return -1;
-    }
+    case constr_array:
+        return array_fit(T, F, expr, n, flags, aux, resolved);
     case record:
     case tag_extended:
-        if (is_aggr) {
-            NODE* def = FE_get_base_type(T);
-            if (def != nullptr && is_type_node(def)) {
-                clear_record_current_value(def->V.v_type.discriminant);
-                if (raw_nature(def) == record)
-                    clear_record_current_value(def->V.v_type.V.v_type_record.liste_v);
-            }
-            NODE* r = assoc_record_aggregate(T, expr, flags, aux);
-            if (r == nullptr)
-                return -1;
-            *resolved = r;
-            return n;
-        }
-        return -1;
+        return record_fit(T, expr, n, flags, aux, resolved);
     case access_subprg:
-        if (F == get_universal_null_access())
-            return n;
-        if (expr->nature == N_ATTRIBUTE) {
-            NODE* r = get_proc_ptr(T, expr);
-            if (r == nullptr)
-                return -1;
-            *resolved = r;   // the interpretation chosen among overloads
-            return n;
-        }
-        return -1;
+        return subprogram_access_fit(T, F, expr, n, resolved);
     case G_discrete:
         if ((fn >= 1 && fn <= 8) || fn == G_discrete || fn == G_integer || fn == G_modular) {
             int r = n < 3 ? 3 : n;
@@ -408,16 +462,8 @@ static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, N
         return -1;
     case any_scalar:
         return is_scalar_nature(fn) ? (n < 3 ? 3 : n) : -1;
-    case classe: {
-        NODE* spec = type_of_subtype(class_specific(T));
-        NODE* f = F;
-        for (int hops = 0; f != nullptr && hops < 64; ++hops) {
-            if (f == spec)
-                return 2;
-            f = extension_parent(f);
-        }
-        return -1;
-    }
+    case classe:
+        return class_wide_fit(T, F);
     case enumered:
     case enumered_char:
     case character_type:
