@@ -702,158 +702,171 @@ void eval_node(NODE* n, S_CALC* out, int depth)
     }
 }
 
+void type_range(NODE* start, int dimension, S_CALC* out, bool quiet);
+
+// 0 .. modulus - 1, or a warning when the modulus is not static.
+void modular_range(NODE* n, S_CALC* out)
+{
+    S_CALC m;
+    calc_static_value_x(n->V.v_type.V.v_type_modular.modulus, &m);
+    if (m.state == CALC_INT && !is_neg(m.pint[0]) && !is_zero(m.pint[0])) {
+        t_priv_int hi;
+        sub_pints(&hi, &m.pint[0], &priv_int_un);
+        set_int_range(out, priv_int_zero, hi);
+    } else {
+        FE_erreur_node(FE_Warning, NOTCOMPUTE, n, (char*)nullptr);
+    }
+}
+
+// The index of the asked dimension, which the walk goes on with.
+NODE* nth_index(NODE* n, int& dimension)
+{
+    NODE* index = n->V.v_type.V.v_type_array.array_index_definition;
+    for (int d = 2; d <= dimension && index != nullptr; d++)
+        index = index->next;
+    if (index != nullptr)
+        dimension = 1;
+    return index;
+}
+
+// One step over a type definition: the node holding its range, or none
+// once the range is computed or known not to be.
+NODE* type_definition_step(NODE* start, NODE* n, int& dimension, S_CALC* out, bool quiet)
+{
+    int nature = n->V.v_type.type_nature;
+    switch (nature) {
+    case boolean_type:
+    case enumered:
+    case enumered_char:
+    case character_type:
+    case wide_character_type:
+    case wide_wide_character_type:
+        enum_range(n, out);
+        return nullptr;
+    case integer:
+        return n->V.v_type.V.v_type_integer.range;
+    case modular:
+        modular_range(n, out);
+        return nullptr;
+    case access_type:
+        return n->V.v_type.V.v_type_access.target;
+    case float_type:
+        return n->V.v_type.V.v_type_float.range;
+    case fixed_type:
+        return n->V.v_type.V.v_type_fixed.range;
+    case fixed_digit_type:
+        return n->V.v_type.V.v_type_fixed_digit.range;
+    case constr_array:
+    case G_array:
+        return nth_index(n, dimension);
+    case derived: {
+        NODE* c = n->V.v_type.V.v_type_der.derivation_constraint;
+        return c != nullptr ? c : n->V.v_type.V.v_type_der.derived_from;
+    }
+    case unconstr_array:
+    case record:
+    case access_subprg:
+    case type_private:
+        if (!(quiet && nature == unconstr_array))
+            FE_erreur_node(FE_Warning, FIRSTTYPE, start, (char*)nullptr);
+        return nullptr;
+    case tag_extended:
+    case G_discrete:
+    case G_integer:
+    case G_modular:
+    case G_digits:
+    case G_delta:
+    case G_delta_digits:
+        return nullptr;
+    default:
+        trace_kind(n, type_nature_name(nature), "calc_RANGE_value");
+        return nullptr;
+    }
+}
+
+// A subtype's range: that of its accuracy constraint, of its constraint,
+// or of its parent.
+NODE* subtype_range_source(NODE* n)
+{
+    NODE* c = n->V.v_subtype.constraint;
+    if (c != nullptr && (c->nature == N_CONSTR_DIGIT || c->nature == N_CONSTR_DELTA))
+        return c->V.v_constr.range != nullptr ? c->V.v_constr.range : n->V.v_subtype.type_parent;
+    return c != nullptr ? c : n->V.v_subtype.type_parent;
+}
+
+// An object: the range of its type, or 1 .. length of a string literal
+// that gives its bounds.
+void object_range(NODE* n, int dimension, S_CALC* out, bool quiet)
+{
+    NODE* init = n->V.v_object.expression;
+    bool literal = init != nullptr && init->nature == N_STRING_VALUE;
+    type_range(n->V.v_object.object_type, dimension, out, quiet || literal);
+    if (out->state == CALC_NONE && literal && dimension <= 1) {
+        t_priv_int hi;
+        int_to_pint(&hi, init->name != nullptr ? string_literal_length(init->name->text) : 0);
+        set_int_range(out, priv_int_un, hi);
+    }
+}
+
+// One step of the range walk: the next node, or none once the range is
+// computed or known not to be.
+NODE* range_step(NODE* start, NODE* n, int& dimension, S_CALC* out, bool quiet)
+{
+    switch (n->nature) {
+    case N_TYPE:
+    case N_GENERIC_TYPE:
+        return type_definition_step(start, n, dimension, out, quiet);
+    case N_SUBTYPE:
+        return subtype_range_source(n);
+    case N_OBJECT:
+        object_range(n, dimension, out, quiet);
+        return nullptr;
+    case N_AGGREGATE:
+        return n->V.v_aggregate.assoc_list;
+    case N_ASSOC: {
+        NODE* a = n;
+        for (int d = 2; d <= dimension && a->next != nullptr; d++)
+            a = a->next;
+        dimension = 1;
+        return a->V.v_assoc.expression;
+    }
+    case N_RANGE: {
+        NODE* r = n;
+        for (int d = 2; d <= dimension && r != nullptr; d++)
+            r = r->next;
+        if (r != nullptr)
+            calc_static_value_x(r, out);
+        return nullptr;
+    }
+    case N_INST_TYPE:
+        return n->V.v_inst_type.model;
+    case N_DEREF:
+        return n->V.v_spgm_call.found_type != nullptr ? n->V.v_spgm_call.found_type
+                                                      : n->node_type;
+    case N_CONSTR_DELTA:
+    case N_CONSTR_DIGIT:
+        return n->V.v_constr.range;
+    case N_REFERENCE: {
+        NODE* d = get_object(n);
+        return d == n ? nullptr : d;
+    }
+    case N_ATTRIBUTE:
+        calc_static_value_x(n, out);
+        return nullptr;
+    default:
+        trace_kind(n, node_kind_name(n), "calc_RANGE_value");
+        return nullptr;
+    }
+}
+
 // Static range walk. `quiet` keeps an unconstrained array silent (an
 // object whose bounds come from its initial value).
 void type_range(NODE* start, int dimension, S_CALC* out, bool quiet)
 {
     out->state = CALC_NONE;
     NODE* n = start;
-    for (int steps = 0; n != nullptr && steps < MAX_DEPTH; steps++) {
-        switch (n->nature) {
-        case N_TYPE:
-        case N_GENERIC_TYPE: {
-            int nature = n->V.v_type.type_nature;
-            switch (nature) {
-            case boolean_type:
-            case enumered:
-            case enumered_char:
-            case character_type:
-            case wide_character_type:
-            case wide_wide_character_type:
-                enum_range(n, out);
-                return;
-            case integer:
-                n = n->V.v_type.V.v_type_integer.range;
-                continue;
-            case modular: {
-                S_CALC m;
-                calc_static_value_x(n->V.v_type.V.v_type_modular.modulus, &m);
-                if (m.state == CALC_INT && !is_neg(m.pint[0]) && !is_zero(m.pint[0])) {
-                    t_priv_int hi;
-                    sub_pints(&hi, &m.pint[0], &priv_int_un);
-                    set_int_range(out, priv_int_zero, hi);
-                } else {
-                    FE_erreur_node(FE_Warning, NOTCOMPUTE, n, (char*)nullptr);
-                }
-                return;
-            }
-            case access_type:
-                n = n->V.v_type.V.v_type_access.target;
-                continue;
-            case float_type:
-                n = n->V.v_type.V.v_type_float.range;
-                continue;
-            case fixed_type:
-                n = n->V.v_type.V.v_type_fixed.range;
-                continue;
-            case fixed_digit_type:
-                n = n->V.v_type.V.v_type_fixed_digit.range;
-                continue;
-            case constr_array:
-            case G_array: {
-                NODE* index = n->V.v_type.V.v_type_array.array_index_definition;
-                for (int d = 2; d <= dimension && index != nullptr; d++)
-                    index = index->next;
-                if (index == nullptr)
-                    return;
-                n = index;
-                dimension = 1;
-                continue;
-            }
-            case derived: {
-                NODE* c = n->V.v_type.V.v_type_der.derivation_constraint;
-                n = c != nullptr ? c : n->V.v_type.V.v_type_der.derived_from;
-                continue;
-            }
-            case unconstr_array:
-            case record:
-            case access_subprg:
-            case type_private:
-                if (!(quiet && nature == unconstr_array))
-                    FE_erreur_node(FE_Warning, FIRSTTYPE, start, (char*)nullptr);
-                return;
-            case tag_extended:
-            case G_discrete:
-            case G_integer:
-            case G_modular:
-            case G_digits:
-            case G_delta:
-            case G_delta_digits:
-                return;
-            default:
-                trace_kind(n, type_nature_name(nature), "calc_RANGE_value");
-                return;
-            }
-        }
-        case N_SUBTYPE: {
-            NODE* c = n->V.v_subtype.constraint;
-            if (c != nullptr && (c->nature == N_CONSTR_DIGIT || c->nature == N_CONSTR_DELTA)) {
-                n = c->V.v_constr.range != nullptr ? c->V.v_constr.range
-                                                   : n->V.v_subtype.type_parent;
-            } else if (c != nullptr) {
-                n = c;
-            } else {
-                n = n->V.v_subtype.type_parent;
-            }
-            continue;
-        }
-        case N_OBJECT: {
-            NODE* init = n->V.v_object.expression;
-            bool literal = init != nullptr && init->nature == N_STRING_VALUE;
-            type_range(n->V.v_object.object_type, dimension, out, quiet || literal);
-            if (out->state == CALC_NONE && literal && dimension <= 1) {
-                t_priv_int hi;
-                int_to_pint(&hi, init->name != nullptr ? string_literal_length(init->name->text)
-                                                       : 0);
-                set_int_range(out, priv_int_un, hi);
-            }
-            return;
-        }
-        case N_AGGREGATE:
-            n = n->V.v_aggregate.assoc_list;
-            continue;
-        case N_ASSOC: {
-            NODE* a = n;
-            for (int d = 2; d <= dimension && a->next != nullptr; d++)
-                a = a->next;
-            n = a->V.v_assoc.expression;
-            dimension = 1;
-            continue;
-        }
-        case N_RANGE: {
-            NODE* r = n;
-            for (int d = 2; d <= dimension && r != nullptr; d++)
-                r = r->next;
-            if (r != nullptr)
-                calc_static_value_x(r, out);
-            return;
-        }
-        case N_INST_TYPE:
-            n = n->V.v_inst_type.model;
-            continue;
-        case N_DEREF:
-            n = n->V.v_spgm_call.found_type != nullptr ? n->V.v_spgm_call.found_type
-                                                       : n->node_type;
-            continue;
-        case N_CONSTR_DELTA:
-        case N_CONSTR_DIGIT:
-            n = n->V.v_constr.range;
-            continue;
-        case N_REFERENCE: {
-            NODE* d = get_object(n);
-            if (d == nullptr || d == n)
-                return;
-            n = d;
-            continue;
-        }
-        case N_ATTRIBUTE:
-            calc_static_value_x(n, out);
-            return;
-        default:
-            trace_kind(n, node_kind_name(n), "calc_RANGE_value");
-            return;
-        }
-    }
+    for (int steps = 0; n != nullptr && steps < MAX_DEPTH; steps++)
+        n = range_step(start, n, dimension, out, quiet);
 }
 
 NODE* first_argument(NODE* attribute)
