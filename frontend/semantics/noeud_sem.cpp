@@ -126,8 +126,11 @@ SCOPE* get_sub_scope(NODE* node)
         case N_GEN_PKG_INST:
             return n->V.v_gen_pkg_inst.pkg_scope;
         case N_LEXICAL:
-        case N_STUB:
             return nullptr;   // no region recorded on these
+        case N_STUB:
+            return n->V.v_stub.stub_scope;
+        case N_STUB_SPGM:
+            return n->V.v_stub_spgm.stub_scope;
         case N_ATTRIBUTE:
             next = n->V.v_attrib.left;
             break;

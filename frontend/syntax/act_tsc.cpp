@@ -20,6 +20,7 @@
 #include "resolexp.h"
 #include "resolv.h"
 #include "scope.h"
+#include "signature.h"
 #include "statique.h"
 #include "stubresol.h"
 #include "systm.h"
@@ -237,7 +238,17 @@ NODE* act_tsc_separate_stub(NODE* parent, NODE* designator, NODE* count, NODE* e
 NODE* act_tsc_spec_stub(NODE* designator, NODE* count, NODE* end_kw)
 {
     NODE* spec = get_unit_spec(designator, NAT_SPEC);
-    NODE* stub = last_of(designator);
+    // The stub is named by the first component: a stub of P.Q is found
+    // under P and told apart by the full name of what it stands for.
+    NODE* stub = designator;
+    NODE* rest = stub->next;
+    stub->next = nullptr;
+    while (rest != nullptr) {
+        NODE* next = rest->next;
+        rest->next = nullptr;
+        release(rest);
+        rest = next;
+    }
     retype(stub, N_STUB);
     stub->V.v_stub.spec = spec;
     stub_size(stub, count);
@@ -274,6 +285,8 @@ NODE* act_tsc_stub_parameter(NODE* ids, NODE* colon, NODE* mode, NODE* mark, NOD
     case TK_STUB_NOCHECK: present = 0; break;
     default: break;
     }
+    bool no_check = code == TK_STUB_NOCHECK || code == TK_NOCHECK_IN ||
+                    code == TK_NOCHECK_IN_OUT || code == TK_NOCHECK_ACCESS;
     NODE* type = mark != nullptr ? search_yytype(mark, 1) : nullptr;
     for (NODE* id = ids; id != nullptr; id = id->next) {
         retype(id, N_PARAM_SPEC);
@@ -283,6 +296,7 @@ NODE* act_tsc_stub_parameter(NODE* ids, NODE* colon, NODE* mode, NODE* mark, NOD
         id->V.v_param_spec.mode = m;
         id->V.v_param_spec.stub_mode = sm;
         id->V.v_param_spec.mode_present = present;
+        id->V.v_param_spec.no_check = no_check ? 1 : 0;
     }
     release(colon);
     release(mode);
@@ -319,6 +333,73 @@ void act_tsc_stub_start(NODE* designator)
     creat_scope(last_of(designator));
 }
 
+static bool is_stubbable_spgm(NODE* n)
+{
+    return n != nullptr && (n->nature == N_SPGM_SPEC || n->nature == N_GEN_SPGM);
+}
+
+// A fresh node named like `at`, at its place, for a signature.
+static NODE* signature_node(NODE* at)
+{
+    NODE* g = alloc_node(at->name, 0, at->fichier, pos_line(at->begin), pos_col(at->begin),
+                         at->begin.offset, 0);
+    g->fresh = 1;
+    return g;
+}
+
+// Records `stub` as the stub of `spec` and lets the stub see its scope.
+static void stub_of(NODE* spec, NODE* stub)
+{
+    t_stub_spgm& s = stub->V.v_stub_spgm;
+    s.stubbed_spec = spec;
+    if (is_stubbable_spgm(spec)) {
+        spec->V.v_spgm_spec.body_stub = stub;
+        link_scope(s.stub_scope, spec->V.v_spgm_spec.spgm_scope);
+    } else {
+        link_scope(s.stub_scope, get_sub_scope(spec));
+    }
+}
+
+// The subprogram the stub replaces: by its Ada signature, else the entity
+// of the stub being defined when the names agree.
+static void link_stubbed(NODE* stub)
+{
+    NODE* g = signature_node(stub);
+    set_signature(g, stub, 0);
+    NODE* d = search_signature(g);
+    Xfree_node(&g);
+    NODE* found = d != nullptr ? get_object(d) : nullptr;
+    if (is_stubbable_spgm(found)) {
+        stub_of(found, stub);
+        return;
+    }
+    NODE* current = node_stub_courant;
+    NODE* spec = current != nullptr && current->nature == N_STUB ? current->V.v_stub.spec
+                                                                  : nullptr;
+    if (spec != nullptr && spec->name == stub->name)
+        stub_of(spec, stub);
+}
+
+// Enters the stub-form signature one scope up, or makes the stub an alias
+// of the earlier stub that has it (the new signature node is then freed
+// and not kept).
+static void stub_signature(NODE* stub)
+{
+    t_stub_spgm& s = stub->V.v_stub_spgm;
+    NODE* g = signature_node(stub);
+    set_signature(g, stub, 1);
+    NODE* d = search_signature(g);
+    NODE* earlier = d != nullptr && d->nature == N_SIGNATURE ? d->V.v_signature.object : nullptr;
+    if (earlier != nullptr && earlier != stub && earlier->nature == N_STUB_SPGM) {
+        s.alias = earlier;
+        s.signature = nullptr;
+        Xfree_node(&g);
+        return;
+    }
+    s.signature = g;
+    add_in_up_scope(g, INSERT_UNIQUE);
+}
+
 NODE* act_tsc_stub_heading(NODE* kw, NODE* designator, NODE* params, NODE* globals,
                            NODE* return_kw, NODE* no_kw, NODE* return_mark)
 {
@@ -327,16 +408,26 @@ NODE* act_tsc_stub_heading(NODE* kw, NODE* designator, NODE* params, NODE* globa
     t_stub_spgm& s = stub->V.v_stub_spgm;
     s.cpt_max = 0;
     s.cpt_cur = 0;
+    s.cpt_limit = 32767;
     s.parameters = params;
     s.global_variable = globals;
+    s.stub_scope = get_top_scope();
     if (return_mark != nullptr) {
         NODE* t = search_yytype(return_mark, 1);
         s.type_return = t != nullptr ? t : return_mark;
         s.noreturn = no_kw != nullptr;
     }
     stub->begin = kw->begin;
-    for (NODE* p = params; p != nullptr; p = p->next)
+    link_stubbed(stub);
+    for (NODE* p = params; p != nullptr; p = p->next) {
+        if (p->V.v_param_spec.stub_mode != PM_NO && is_generic_typed(p->V.v_param_spec.type))
+            FE_erreur_node(FE_Erreur, STUBGENE, p, p->name ? name(p->name) : "",
+                           (char*)nullptr);
         add_in_scope(p, INSERT_UNIQUE);
+    }
+    if (s.type_return != nullptr && no_kw == nullptr && is_generic_typed(s.type_return))
+        FE_erreur_node(FE_Erreur, STUBGENE, stub, "RETURN", (char*)nullptr);
+    stub_signature(stub);
     set_parent(stub, params);
     set_parent(stub, globals);
     release(kw);
@@ -361,6 +452,8 @@ void act_tsc_stub_body_start(NODE* heading, NODE* begin_kw)
 {
     push_raise_lst(0);
     push_return(heading);
+    if (heading != nullptr)
+        heading->V.v_stub_spgm.cpt_limit = 32767;
     if (begin_kw != nullptr) {
         begin_kw->name = symbol("VELKA_F_IDX");
         retype(begin_kw, N_OBJECT);
@@ -384,6 +477,8 @@ NODE* act_tsc_stub_body(NODE* heading, NODE* limited, NODE* decls, NODE* stateme
     set_parent(heading, decls);
     set_parent(heading, statements);
     set_parent(heading, handlers);
+    pop_raise_lst(handlers);
+    pop_return(heading);
     close_scope();
     add_in_scope(heading, INSERT_OVERLOAD);
     return heading;
@@ -396,7 +491,10 @@ NODE* act_tsc_package_stub_separate(NODE* name)
     NODE* spec = search_pkgspec_2(name);
     retype(name, N_STUB);
     name->V.v_stub.spec = spec;
+    name->V.v_stub.size = 10;
     add_in_scope(name, INSERT_UNIQUE);
+    if (spec != nullptr && (spec->nature == N_PKG_SPEC || spec->nature == N_GEN_PKG))
+        spec->V.v_pkg_spec.body_stub = name;
     return name;
 }
 
@@ -429,6 +527,17 @@ NODE* act_tsc_value_in(NODE* expression)
         return expression;
     NODE* v = fresh(N_PARAMETER_STUB, expression);
     v->V.v_parameter_stub.value_in_min = resolved(expression);
+    return v;
+}
+
+// A value given without IN or OUT: its direction is known once the stub
+// parameter it goes to is found.
+NODE* act_tsc_value_plain(NODE* expression)
+{
+    if (expression == nullptr || expression->nature == N_PARAMETER_STUB)
+        return expression;
+    NODE* v = fresh(N_PARAMETER_STUB, expression);
+    v->V.v_parameter_stub.undetermined = resolved(expression);
     return v;
 }
 
@@ -573,10 +682,18 @@ NODE* act_tsc_stub_call(NODE* range, NODE* paren, NODE* actuals, NODE* globals,
     }
     c.parameters = actuals;
     c.global_variable = globals;
-    if (return_value != nullptr && return_value->nature != N_PARAMETER_STUB)
+    if (return_value != nullptr && return_value->nature == N_PARAMETER_STUB) {
+        // "==" with an optional type: the type stays, the value is unchecked.
+        c.return_unchecked = 1;
+        NODE* type = return_value->V.v_parameter_stub.type;
+        Xfree_node(&return_value);
+        return_value = type;
+    } else if (return_value != nullptr) {
         return_value = resolved(return_value);
+    }
     c.return_value = return_value;
     if (raised != nullptr) {
+        c.raise_expected = 1;
         NODE* e = search_object(raised, 1);
         c.exception = e != nullptr ? e : raised;
     }

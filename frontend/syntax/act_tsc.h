@@ -48,6 +48,7 @@ NODE* act_tsc_package_stub(NODE* name, NODE* decls, NODE* statements);
 
 // Stub values.
 NODE* act_tsc_value_in(NODE* expression);
+NODE* act_tsc_value_plain(NODE* expression);
 NODE* act_tsc_value_out(NODE* expression);
 NODE* act_tsc_undetermined(NODE* token, NODE* mark);
 NODE* act_tsc_in_range(NODE* low, NODE* token, NODE* high);

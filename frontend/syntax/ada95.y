@@ -292,7 +292,7 @@ static int yylex(void) { return adalex(); }
 /* 88 */ stub_out_value: stub_out_form ;
 /* 89 */ stub_actual: direct_name TK_ARROW stub_value { $$ = act_tsc_named_actual($1, $2, $3); } ;
 /* 90 */ stub_actual: stub_value ;
-/* 91 */ stub_value: logical_expression { $$ = act_tsc_value_in($1); } ;
+/* 91 */ stub_value: logical_expression { $$ = act_tsc_value_plain($1); } ;
 /* 92 */ stub_value: stub_in_range ;
 /* 93 */ stub_value: stub_out_form ;
 /* 94 */ stub_value: '(' TK_IN TK_ARROW stub_in_value ')' { act_tsc_release($1, $2, $3, $5); $$ = act_tsc_in_out($4, NULL); } ;

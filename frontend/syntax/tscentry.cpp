@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "act_types.h"
 #include "fe95main.h"
@@ -18,16 +19,16 @@
 #include "resolv.h"
 #include "scope.h"
 #include "noeud_sem.h"
+#include "optname.h"
 #include "systm.h"
 #include "tbsymb.h"
+#include "stubresol.h"
 #include "tscvalue.h"
 #include "units.h"
 
 int prof_tsc = 0;
 NODE* node_stub_courant = nullptr;
 
-static NODE* stub_list = nullptr;
-static NODE* stub_tail = nullptr;
 
 // A node without position that names a scope.
 static NODE* scope_name_node(const char* text)
@@ -51,6 +52,83 @@ NODE* FE_srctsc(char* text, char* name, int line, int token)
     return res_glob;
 }
 
+// Loads a library unit outside any parse: the script's scopes are
+// suspended while its source is parsed and are given back exactly as they
+// were, whatever the unit's own parse left behind.
+static NODE* load_outside(IDENT* unit, t_nat_lnk part)
+{
+    IDENT* file = nullptr;
+    IDENT* link = nullptr;
+    int* state = nullptr;
+    t_type_ana mode = ANA_ADA95;
+    NODE* u = get_unit(unit, part, &file, &link, &state, &mode);
+    if (u != nullptr || file == nullptr || (state != nullptr && *state))
+        return u;
+    SCOPE* saved = get_top_scope();
+    NODE* saved_result = res_glob;
+    switch_scope();
+    if (state != nullptr)
+        *state = 1;
+    inclure(file, link, nullptr, part == NAT_BODY ? 0 : 1, mode);
+    fe_parse(TK_ENTRY_UNIT);
+    unstack_scope();
+    if (get_top_scope() != saved)
+        set_top_scope(saved);
+    res_glob = saved_result;
+    return get_unit(unit, part, nullptr, nullptr, nullptr, nullptr);
+}
+
+// The dotted name a chain of name nodes spells, upper-cased.
+static std::string joined(NODE* names)
+{
+    std::string out;
+    for (NODE* n = names; n != nullptr; n = n->next) {
+        if (n->name == nullptr)
+            continue;
+        if (!out.empty())
+            out += '.';
+        for (const char* p = ::name(n->name); *p != '\0'; ++p)
+            out += (char)std::toupper((unsigned char)*p);
+    }
+    return out;
+}
+
+// Separate mode: the tested unit's body and specification are loaded, the
+// test procedure named, the unit to with recorded and the body's scope
+// opened.
+static void begin_separate(NODE* head)
+{
+    t_tsc_main& m = head->V.v_tsc_main;
+    NODE* tested = m.instance_package != nullptr ? m.instance_package : m.generic_package;
+    std::string unit = joined(tested);
+    IDENT* id = symbol(unit.c_str());
+    NODE* body = load_outside(id, NAT_BODY);
+    NODE* spec = load_outside(id, NAT_SPEC);
+    if (body == nullptr) {
+        FE_erreur(FE_Fatale, STDNOTFOUND, nullptr, 0, 0, (char*)nullptr);
+        return;
+    }
+    if (m.velka_proc == nullptr)
+        m.velka_proc = scope_name_node("VELKA_TEST");
+    NODE* unit_node = spec != nullptr ? spec : body;
+    DSC_UNIT* d = get_dsc_unit(unit_node);
+    if (d != nullptr && d->library_unit_name != nullptr) {
+        m.withunit = d->library_unit_name;
+    } else {
+        char buffer[1024];
+        IDENT* with = nullptr;
+        if (FE_get_optimal_name(unit_node, unit_node, buffer, sizeof buffer, &with) &&
+            buffer[0] != '\0')
+            m.withunit = symbol(buffer);
+    }
+    SCOPE* body_scope = get_sub_scope(body);
+    if (body_scope != nullptr && find_in_scope(body_scope, m.velka_proc, nullptr) != nullptr)
+        m.generate_call = 1;
+    m.body = body;
+    creat_scope(body);
+    link_scope(get_top_scope(), body_scope);
+}
+
 NODE* FE_srctsc_begin(char* context, char* name, int line, char* begin_line)
 {
     FE_srctsc(nullptr, name, line, TK_ENTRY_UNIT);
@@ -71,6 +149,8 @@ NODE* FE_srctsc_begin(char* context, char* name, int line, char* begin_line)
         std::memset(&head->V, 0, sizeof head->V);
     }
     head->V.v_tsc_main.contexte = ctx;
+    if (head->V.v_tsc_main.mode_separate)
+        begin_separate(head);
     NODE* nonil = scope_name_node("NONIL");
     nonil->nature = N_NONIL;
     add_in_scope(nonil, INSERT_UNIQUE);
@@ -216,13 +296,18 @@ static std::string dotted_name(const char*& text)
     return out;
 }
 
+// Whether the unit is known; a known unit is loaded now, outside the
+// stub's parse, so that the parse finds it without loading.
 static bool unit_known(const std::string& unit, t_nat_lnk part)
 {
     IDENT* file = nullptr;
     IDENT* link = nullptr;
     int* state = nullptr;
     t_type_ana mode = ANA_ADA95;
-    NODE* u = get_unit(symbol(unit.c_str()), part, &file, &link, &state, &mode);
+    IDENT* id = symbol(unit.c_str());
+    NODE* u = get_unit(id, part, &file, &link, &state, &mode);
+    if (u == nullptr && file != nullptr)
+        load_outside(id, part);
     return u != nullptr || file != nullptr;
 }
 
@@ -242,10 +327,34 @@ static bool stub_target_known(const char* decl)
     return !first.empty() && (unit_known(first, NAT_SPEC) || unit_known(first, NAT_BODY));
 }
 
+// Opens one scope per enclosing unit of the stubbed entity, outermost
+// first, each linked to that unit's scope, then the stub's own scope linked
+// to the entity's; returns how many were opened.
+static int open_stub_scopes(NODE* stub, NODE* spec)
+{
+    std::vector<NODE*> units;
+    for (NODE* u = spec != nullptr ? spec->parent : nullptr; u != nullptr && units.size() < 100;
+         u = u->parent)
+        if (get_sub_scope(u) != nullptr)
+            units.push_back(u);
+    int opened = 0;
+    for (size_t i = units.size(); i-- > 0;) {
+        creat_scope(units[i]);
+        link_scope(get_top_scope(), get_sub_scope(units[i]));
+        ++opened;
+    }
+    creat_scope(stub);
+    stub->V.v_stub.stub_scope = get_top_scope();
+    if (spec != nullptr)
+        link_scope(get_top_scope(), get_sub_scope(spec));
+    return opened + 1;
+}
+
 NODE* FE_srctsc_stub(char* body, char* name, char* decl, int line)
 {
     trace("fe95main: analyse(decl_stub) %s\n", show(decl));
     fe_first_call();
+    SCOPE* saved = get_top_scope();
     if (!stub_target_known(show(decl))) {
         FE_erreur(FE_Warning, UNITNOTFOUND, nullptr, 0, 0, show(decl), (char*)nullptr);
         return nullptr;
@@ -253,25 +362,25 @@ NODE* FE_srctsc_stub(char* body, char* name, char* decl, int line)
     std::string text = std::string(show(decl)) + " END";
     NODE* stub = FE_srctsc(const_cast<char*>(text.c_str()), name, line,
                            TK_ENTRY_SEPARATE_STUB);
+    if (get_top_scope() != saved)
+        set_top_scope(saved);
     if (stub == nullptr || stub->nature != N_STUB) {
         FE_erreur(FE_Warning, UNITNOTFOUND, nullptr, 0, 0, show(decl), (char*)nullptr);
         return nullptr;
     }
     NODE* spec = stub->V.v_stub.spec;
-    creat_scope(stub);
-    if (spec != nullptr) {
-        SCOPE* s = get_sub_scope(spec);
-        if (s != nullptr)
-            link_scope(top_scope, s);
-    }
-    NODE* saved = node_stub_courant;
+    int opened = open_stub_scopes(stub, spec);
+    NODE* saved_stub = node_stub_courant;
     node_stub_courant = stub;
     mode_muet_ut = 1;
     NODE* decls = FE_srctsc(body, name, line, TK_ENTRY_STUB_BODY);
     mode_muet_ut = 0;
-    node_stub_courant = saved;
+    node_stub_courant = saved_stub;
     stub->V.v_stub.decl_part = append_yytype(stub->V.v_stub.decl_part, decls);
-    close_scope();
+    while (opened-- > 0 && get_top_scope() != saved)
+        close_scope();
+    if (get_top_scope() != saved)
+        set_top_scope(saved);
     add_in_scope(stub, INSERT_OVERLOAD);
     if (!stubbable(spec)) {
         FE_erreur_node(FE_Warning, STUBINST, stub, stub->name ? ::name(stub->name) : "",
@@ -279,16 +388,6 @@ NODE* FE_srctsc_stub(char* body, char* name, char* decl, int line)
         return stub;
     }
     complete_package_muet(stub);
-    stub->next = nullptr;
-    if (stub_tail == nullptr)
-        stub_list = stub;
-    else
-        stub_tail->next = stub;
-    stub_tail = stub;
+    append_stub_list(stub);
     return stub;
-}
-
-NODE* get_stub_list()
-{
-    return stub_list;
 }

@@ -604,7 +604,8 @@ struct t_param_spec {
     NODE* current_value;
     t_pmode mode;
     t_pmode stub_mode;
-    unsigned char : 6;
+    unsigned char : 5;
+    unsigned char no_check : 1;      // stub parameter written _NOCHECK
     unsigned char disable_out : 1;
     unsigned char disable_in : 1;
     int mode_present;
@@ -877,7 +878,8 @@ struct t_stub {
     int size;
     NODE* spec;
     NODE* decl_part;
-    void* stub_unused[5];
+    SCOPE* stub_scope;               // the stub's own declarative region
+    void* stub_unused[4];
     int numstub;
     unsigned char : 7;
     unsigned char stub_spgm : 1;
@@ -886,21 +888,25 @@ struct t_stub {
 struct t_stub_spgm {
     int cpt_max;
     int cpt_cur;
-    void* stub_unused1;
-    void* stub_unused2;
+    int numstub;                     // sequence number in its package stub
+    int cpt_limit;                   // call limit, 32767
+    NODE* outer_return;              // return stack link of a stub body
     t_mode_stub mode;
     unsigned char : 3;
     unsigned char noreturn : 1;
-    unsigned char : 4;
-    void* stub_unused3;
+    unsigned char any_return_unchecked : 1;
+    unsigned char any_raise_expected : 1;
+    unsigned char any_in_undetermined : 1;
+    unsigned char any_out_unchecked : 1;
+    SCOPE* stub_scope;
     NODE* body;
     NODE* declaration;
     NODE* exception;
     NODE* global_variable;
     NODE* parameters;
     NODE* type_return;
-    void* stub_unused4;
-    void* stub_unused5;
+    NODE* stubbed_spec;              // the specification the stub replaces
+    NODE* signature;                 // its stub-form signature, NULL for an alias
     NODE* alias;
     LSTNODE* lstexception;
 };
@@ -913,6 +919,8 @@ struct t_call_stub {
     NODE* global_variable;
     NODE* return_value;
     NODE* exception;
+    unsigned char return_unchecked : 1;  // return part written "=="
+    unsigned char raise_expected : 1;    // a RAISE part is given
 };
 
 struct t_parameter_stub {

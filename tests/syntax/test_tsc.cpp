@@ -348,7 +348,8 @@ TEST(TscStubs, SubprogramStubDeclarations)
     });
     ASSERT_EQ(r.status, 0) << r.reports;
     EXPECT_TRUE(has(r, "> stubs 2 STUB_SPGM")) << r.reports;
-    EXPECT_TRUE(has(r, "> params APARAM_SPEC00 BPARAM_SPEC11 CPARAM_SPEC54")) << r.reports;
+    // Writing the signature turns the mode NO ACCESS into NO.
+    EXPECT_TRUE(has(r, "> params APARAM_SPEC00 BPARAM_SPEC11 CPARAM_SPEC44")) << r.reports;
     EXPECT_TRUE(has(r, "> globals 1")) << r.reports;
     EXPECT_TRUE(has(r, "> f STUB_SPGM mode 1 ret 1")) << r.reports;
     EXPECT_EQ(lines_with(r.reports, "STXERROR"), 0) << r.reports;
@@ -378,16 +379,22 @@ TEST(TscStubs, PackageStubOfKnownUnitJoinsTheStubList)
             say("stub null");
             return;
         }
+        // The body's declaration first, then a stub per subprogram of SYSTEM.
+        NODE* first = s->V.v_stub.decl_part;
+        int stubs = 0;
+        for (NODE* d = first != nullptr ? first->next : nullptr; d != nullptr; d = d->next)
+            stubs += d->nature == N_STUB_SPGM;
         say("stub " + kind(s) + " spec " + kind(s->V.v_stub.spec) + " size " +
-            std::to_string(s->V.v_stub.size) + " decls " +
-            std::to_string(length(s->V.v_stub.decl_part)));
+            std::to_string(s->V.v_stub.size) + " decls " + kind(first) + " " + id(first) +
+            " then " + std::to_string(stubs) + " of " + std::to_string(length(first) - 1));
         say("list " + std::to_string(get_stub_list() == s));
         NODE* s2 = FE_srctsc_stub(c(""), c("t.tsc"), c("SYSTEM 5"), 71);
         say("sized " + std::to_string(s2 != nullptr ? s2->V.v_stub.size : -1) + " list " +
             std::to_string(length(get_stub_list())));
     });
     ASSERT_EQ(r.status, 0) << r.reports;
-    EXPECT_TRUE(has(r, "> stub STUB spec PKG_SPEC size 10 decls 1")) << r.reports;
+    EXPECT_TRUE(has(r, "> stub STUB spec PKG_SPEC size 10 decls OBJECT S_COUNT then 5 of 5"))
+        << r.reports;
     EXPECT_TRUE(has(r, "> list 1")) << r.reports;
     EXPECT_TRUE(has(r, "> sized 5 list 2")) << r.reports;
 }
@@ -402,7 +409,8 @@ TEST(TscStubs, StubParameterModes)
     } cases[] = {
         {"", 0, 0, 0},          {"in", 0, 0, 1},          {"out", 1, 1, 1},
         {"in out", 2, 2, 1},    {"access", 3, 3, 1},      {"_NO", 4, 4, 1},
-        {"access _NO", 5, 4, 1}, {"_NO access", 5, 4, 1}, {"_NOCHECK", 0, 0, 0},
+        // NO ACCESS is written into the signature, then becomes NO.
+        {"access _NO", 4, 4, 1}, {"_NO access", 4, 4, 1}, {"_NOCHECK", 0, 0, 0},
         {"_NOCHECK in out", 2, 2, 1}, {"_NOCHECK access", 3, 3, 1}, {"NO", 4, 4, 1},
     };
     for (const Case& k : cases) {
