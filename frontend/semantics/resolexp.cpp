@@ -400,6 +400,8 @@ void resolve_constant(NODE* number)
             number->V.v_object.object_type = ur;
             return;
         }
+        v = get_best(get_any_type(), v);
+        number->V.v_object.expression = v;
     }
     NODE* t = get_typex(v, 0, 0);
     if (t != nullptr)

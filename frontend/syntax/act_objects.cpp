@@ -161,7 +161,11 @@ NODE* act_object_declaration(NODE* ids, NODE* colon, NODE* qualifier, NODE* type
 NODE* act_number_declaration(NODE* ids, NODE* colon, NODE* constant, NODE* assign,
                              NODE* expression, NODE* semi)
 {
-    NODE* v = get_best(get_any_type(), resolve_expr(expression, get_any_type()));
+    // The interpretations are kept until the number's own resolution, which
+    // prefers the universal ones: an operator expression such as -18 then
+    // stays universal instead of taking the type of the first candidate.
+    NODE* v = resolve_expr(expression, get_any_type());
+    NODE* first = nullptr;
     for (NODE* n = ids; n != nullptr; n = n->next) {
         n->nature = N_NAMED_NUMBER;
         std::memset(&n->V, 0, sizeof n->V);
@@ -169,8 +173,15 @@ NODE* act_number_declaration(NODE* ids, NODE* colon, NODE* constant, NODE* assig
             n->end = semi->end;
         n->V.v_object.group_head = ids;
         n->V.v_object.constant = 1;
-        n->V.v_object.expression = v;
-        resolve_constant(n);
+        if (first == nullptr) {
+            n->V.v_object.expression = v;
+            resolve_constant(n);
+            v = n->V.v_object.expression;
+            first = n;
+        } else {
+            n->V.v_object.expression = v;
+            n->V.v_object.object_type = first->V.v_object.object_type;
+        }
         n->node_type = n->V.v_object.object_type;
         add_in_scope(n, INSERT_UNIQUE);
         set_parent(n, v);
