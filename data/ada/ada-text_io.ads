@@ -56,6 +56,16 @@ package ADA.TEXT_IO is
    function CURRENT_OUTPUT return FILE_TYPE;
    function CURRENT_ERROR  return FILE_TYPE;
 
+   type FILE_ACCESS is access constant FILE_TYPE;
+
+   function STANDARD_INPUT  return FILE_ACCESS;
+   function STANDARD_OUTPUT return FILE_ACCESS;
+   function STANDARD_ERROR  return FILE_ACCESS;
+
+   function CURRENT_INPUT  return FILE_ACCESS;
+   function CURRENT_OUTPUT return FILE_ACCESS;
+   function CURRENT_ERROR  return FILE_ACCESS;
+
    procedure FLUSH (FILE : in out FILE_TYPE);
    procedure FLUSH;
 
@@ -286,6 +296,42 @@ package ADA.TEXT_IO is
 
    end FIXED_IO;
 
+   --  Decimal fixed point types.
+
+   generic
+      type NUM is delta <> digits <>;
+   package DECIMAL_IO is
+
+      DEFAULT_FORE : FIELD := NUM'FORE;
+      DEFAULT_AFT  : FIELD := NUM'AFT;
+      DEFAULT_EXP  : FIELD := 0;
+
+      procedure GET (FILE  : in FILE_TYPE;
+                     ITEM  : out NUM;
+                     WIDTH : in FIELD := 0);
+      procedure GET (ITEM  : out NUM;
+                     WIDTH : in FIELD := 0);
+
+      procedure PUT (FILE : in FILE_TYPE;
+                     ITEM : in NUM;
+                     FORE : in FIELD := DEFAULT_FORE;
+                     AFT  : in FIELD := DEFAULT_AFT;
+                     EXP  : in FIELD := DEFAULT_EXP);
+      procedure PUT (ITEM : in NUM;
+                     FORE : in FIELD := DEFAULT_FORE;
+                     AFT  : in FIELD := DEFAULT_AFT;
+                     EXP  : in FIELD := DEFAULT_EXP);
+
+      procedure GET (FROM : in STRING;
+                     ITEM : out NUM;
+                     LAST : out POSITIVE);
+      procedure PUT (TO   : out STRING;
+                     ITEM : in NUM;
+                     AFT  : in FIELD := DEFAULT_AFT;
+                     EXP  : in FIELD := DEFAULT_EXP);
+
+   end DECIMAL_IO;
+
    --  Enumeration types.
 
    generic
@@ -331,7 +377,7 @@ private
    --  A file is known by a handle that the run-time library gives out.
 
    type FILE_RECORD;
-   type FILE_ACCESS is access FILE_RECORD;
+   type FILE_REF is access FILE_RECORD;
 
    type FILE_RECORD is record
       HANDLE      : INTEGER := -1;
@@ -344,7 +390,7 @@ private
    end record;
 
    type FILE_TYPE is record
-      REF : FILE_ACCESS;
+      REF : FILE_REF;
    end record;
 
 end ADA.TEXT_IO;

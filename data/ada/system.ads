@@ -57,11 +57,11 @@ package SYSTEM is
 
    --  Task priorities.
 
-   subtype ANY_PRIORITY is INTEGER range 0 .. 31;
-   subtype PRIORITY is ANY_PRIORITY range 0 .. 30;
-   subtype INTERRUPT_PRIORITY is ANY_PRIORITY range 31 .. 31;
+   subtype ANY_PRIORITY is INTEGER range 0 .. 98;
+   subtype PRIORITY is ANY_PRIORITY range 0 .. 97;
+   subtype INTERRUPT_PRIORITY is ANY_PRIORITY range 98 .. 98;
 
-   DEFAULT_PRIORITY : constant PRIORITY := 15;
+   DEFAULT_PRIORITY : constant PRIORITY := 48;
 
 private
 

@@ -1,0 +1,5 @@
+--  Package ADA.CHARACTERS: the root of the character-handling packages.
+
+package ADA.CHARACTERS is
+   pragma PURE (CHARACTERS);
+end ADA.CHARACTERS;

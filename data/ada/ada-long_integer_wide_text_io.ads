@@ -1,0 +1,6 @@
+--  Package ADA.LONG_INTEGER_WIDE_TEXT_IO: wide text input and output of LONG_INTEGER.
+
+with ADA.WIDE_TEXT_IO;
+
+package ADA.LONG_INTEGER_WIDE_TEXT_IO is
+  new ADA.WIDE_TEXT_IO.INTEGER_IO (LONG_INTEGER);

@@ -1,0 +1,6 @@
+--  Package ADA.SHORT_INTEGER_TEXT_IO: text input and output of SHORT_INTEGER.
+
+with ADA.TEXT_IO;
+
+package ADA.SHORT_INTEGER_TEXT_IO is
+  new ADA.TEXT_IO.INTEGER_IO (SHORT_INTEGER);

@@ -1,0 +1,6 @@
+--  Package ADA.SHORT_INTEGER_WIDE_TEXT_IO: wide text input and output of SHORT_INTEGER.
+
+with ADA.WIDE_TEXT_IO;
+
+package ADA.SHORT_INTEGER_WIDE_TEXT_IO is
+  new ADA.WIDE_TEXT_IO.INTEGER_IO (SHORT_INTEGER);

@@ -1,0 +1,25 @@
+--  Generic package ADA.STORAGE_IO: elements of one type kept in a buffer
+--  of storage elements.
+
+with ADA.IO_EXCEPTIONS;
+with SYSTEM.STORAGE_ELEMENTS;
+
+generic
+   type ELEMENT_TYPE is private;
+package ADA.STORAGE_IO is
+
+   pragma PREELABORATE (STORAGE_IO);
+
+   BUFFER_SIZE : constant SYSTEM.STORAGE_ELEMENTS.STORAGE_COUNT :=
+     SYSTEM.STORAGE_ELEMENTS.STORAGE_COUNT
+       ((ELEMENT_TYPE'SIZE + SYSTEM.STORAGE_UNIT - 1) / SYSTEM.STORAGE_UNIT);
+
+   subtype BUFFER_TYPE is
+     SYSTEM.STORAGE_ELEMENTS.STORAGE_ARRAY (1 .. BUFFER_SIZE);
+
+   procedure READ  (BUFFER : in BUFFER_TYPE; ITEM : out ELEMENT_TYPE);
+   procedure WRITE (BUFFER : out BUFFER_TYPE; ITEM : in ELEMENT_TYPE);
+
+   DATA_ERROR : exception renames IO_EXCEPTIONS.DATA_ERROR;
+
+end ADA.STORAGE_IO;
