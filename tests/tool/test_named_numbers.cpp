@@ -1,7 +1,7 @@
 // Named numbers initialised by operator expressions keep a universal type,
 // so that they can be used wherever a universal integer can (the exponent
 // of "**" above all). Runs the built program on a fixture.
-#include "support/diag_child.h"
+#include "common/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,10 @@ TEST(NamedNumbers, OperatorValuesStayUniversal)
         std::fprintf(f, "%s NAMED_POWER BODY\n", file.c_str());
         std::fclose(f);
     }
-    const diagtest::Child r = diagtest::runProgram(
-        {VORMELINK_BIN, file, "-ADALINK=" + lnk,
-         std::string("-STANDARD=") + VORMELINK_DATA_DIR + "/ada/predef.lnk",
+    const childproc::Child r = childproc::run_tool(
+        {file, "-ADALINK=" + lnk, "-STANDARD=" + childproc::predefined_links(),
          std::string("-OUTPUT_DIR=") + VORMELINK_TEST_TMP,
-         std::string("-DORNAK_LOG=") + VORMELINK_TEST_TMP + "/named_power.log"},
-        {std::string("PELMORDIR=") + VORMELINK_ROOT, "LC_ALL=C"}, VORMELINK_TEST_TMP);
+         std::string("-DORNAK_LOG=") + VORMELINK_TEST_TMP + "/named_power.log"});
     ASSERT_TRUE(r.exited);
     const std::string said = r.out + r.err;
     EXPECT_EQ(0, r.status) << said;
