@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Parses the Debian Ada 95 library sources that scripts/ada-corpus.sh lists
-# (installing the packages and GNAT when missing) with the front end, and
-# reports how many parse without a syntax error. The parsing is the
-# Corpus test case of the syntax test binary.
+# Analyses the Debian Ada 95 library sources that scripts/ada-corpus.sh lists
+# (installing the packages and GNAT when missing) with the built program and
+# the shipped predefined units, and reports the exit statuses and the units
+# runs stop on. The runs are the Corpus test case of the syntax test binary.
 #   debian_ada_corpus.sh BUILD_DIR [LIST_FILE]
 # With LIST_FILE the list already made by scripts/ada-corpus.sh is used and
 # nothing is installed.
@@ -22,6 +22,6 @@ case "$list" in /*) ;; *) list="$PWD/$list" ;; esac
 echo "listed: $(wc -l < "$list" | tr -d ' ') files"
 status=0
 VORMELINK_ADA_CORPUS_LIST="$list" "$tests" \
-    --gtest_filter=Corpus.DebianAdaLibrariesParseWithoutSyntaxError > "$tmp/out.txt" 2>&1 || status=$?
-grep -E '^corpus:|Failure|first at|did not end' "$tmp/out.txt" || true
+    --gtest_filter=Corpus.DebianAdaLibrariesAnalyseWithTheShippedUnits > "$tmp/out.txt" 2>&1 || status=$?
+grep -E '^corpus:|Failure|first at|stops on|killed|exit status' "$tmp/out.txt" || true
 exit $status
