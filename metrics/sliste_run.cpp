@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 t_liste_unites* liste_unites = nullptr;
@@ -23,17 +24,14 @@ void (*d_all_node)(NODE*) = FE_dump_node;
 
 namespace {
 
-// A directory opens for reading too, but holds no source: a name that
-// denotes one is taken as a unit name.
+// A name that denotes a readable entry other than a folder is analysed as a
+// file (a device or a pipe among them, which the front end refuses with its
+// path); any other name is taken as a unit name. Nothing is opened here: the
+// open of a pipe would wait for a writer.
 bool est_fichier_lisible(const char* name)
 {
-    FILE* f = fopen(name, "r");
-    if (f == nullptr)
-        return false;
     struct stat st;
-    const bool dir = fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode);
-    fclose(f);
-    return !dir;
+    return stat(name, &st) == 0 && !S_ISDIR(st.st_mode) && access(name, R_OK) == 0;
 }
 
 }  // namespace

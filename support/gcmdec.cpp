@@ -668,9 +668,11 @@ int cmdsubst(char* arg, int* count, char*** vector)
 
 int cmdfile(const char* path, int* count, char*** vector)
 {
-    FILE* f = std::fopen(path, "r");
+    // Only a regular file: a folder, a device or a pipe would be read
+    // without end, or block the open.
     struct stat st;
-    if (!f || fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+    FILE* f = stat(path, &st) == 0 && S_ISREG(st.st_mode) ? std::fopen(path, "r") : nullptr;
+    if (!f || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
         if (f)
             std::fclose(f);
         cmdfail(CMD_MSG_FILE, path);

@@ -2,6 +2,8 @@
 // trace.
 #include "ficio.h"
 
+#include <sys/stat.h>
+
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
@@ -108,6 +110,21 @@ static int join_referrer(char* buf, IDENT* referrer, const char* fname)
     return composename(buf, fname, FE_PATH_BUF);
 }
 
+// Opens only a regular file: a directory, a device or a pipe named as a
+// source or a link file would be read without end, or block the open.
+static FILE* open_regular(const char* path, const char* mode)
+{
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return nullptr;
+    FILE* f = fopen(path, mode);
+    if (f && (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))) {
+        fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
 FILE* open_read_ada(IDENT* file, IDENT* referrer, IDENT** opened, const char* mode)
 {
     if (file == nullptr)
@@ -117,12 +134,12 @@ FILE* open_read_ada(IDENT* file, IDENT* referrer, IDENT** opened, const char* mo
         char buf[FE_PATH_BUF];
         if (!join_referrer(buf, referrer, fname))
             return nullptr;
-        FILE* f = fopen(buf, mode);
+        FILE* f = open_regular(buf, mode);
         if (f && opened)
             *opened = symbol(buf);
         return f;
     }
-    FILE* f = fopen(fname, mode);
+    FILE* f = open_regular(fname, mode);
     if (f && opened)
         *opened = file;
     return f;
@@ -133,7 +150,7 @@ FILE* old_open_read_ada(IDENT* file, IDENT* referrer, IDENT** opened, const char
     if (file == nullptr)
         return nullptr;
     const char* fname = name(file);
-    FILE* f = fopen(fname, mode);
+    FILE* f = open_regular(fname, mode);
     if (f) {
         if (opened)
             *opened = file;
@@ -143,7 +160,7 @@ FILE* old_open_read_ada(IDENT* file, IDENT* referrer, IDENT** opened, const char
         char buf[FE_PATH_BUF];
         if (!join_referrer(buf, referrer, fname))
             return nullptr;
-        f = fopen(buf, mode);
+        f = open_regular(buf, mode);
         if (f && opened)
             *opened = symbol(buf);
     }
