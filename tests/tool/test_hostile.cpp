@@ -108,3 +108,81 @@ TEST_F(Hostile, OneMegabyteNumeralIsAnErrorNotAStop)
     EXPECT_EQ(5, r.child.status);
     EXPECT_NE(std::string::npos, r.child.err.find("Pelmor-E-INTOVERFLOW")) << r.child.err.substr(0, 500);
 }
+
+// Folders, devices and pipes named where a source, a link file or a
+// response file is expected: an error naming the path, in time; nothing is
+// read without end and no open waits for a writer.
+TEST_F(Hostile, NonRegularFilesAreRefusedWithTheirPath)
+{
+    const std::string fifo = kTmp + "/pipe";
+    unlink(fifo.c_str());
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    mkdir((kTmp + "/folder.ads").c_str(), 0777);
+    write_file("ok.adb", "procedure Ok is\nbegin\n   null;\nend Ok;\n");
+    write_file("uses.adb", "with Folder;\nprocedure Uses is\nbegin\n   null;\nend Uses;\n");
+    write_file("folder.lnk", "folder.ads FOLDER SPEC\n");
+    write_file("std_folder.lnk", "folder.ads STANDARD SPEC\n");
+    const std::string cant_link = "Pelmor-W-ERROPNFIL, [--:0:0] can't open link file \"";
+    const std::string cant_source = "Pelmor-F-ERROPNFIL, [--:0:0] can't open source file \"";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"/dev/zero", "-ADALINK=empty.lnk", kStandard}, 7, cant_source + "/dev/zero\""},
+        {{fifo, "-ADALINK=empty.lnk", kStandard}, 7, cant_source + fifo + "\""},
+        {{"ok.adb", "-ADALINK=/dev/zero", kStandard}, 3, cant_link + "/dev/zero\""},
+        {{"ok.adb", "-ADALINK=" + fifo, kStandard}, 3, cant_link + fifo + "\""},
+        {{"ok.adb", "-ADALINK=folder.ads", kStandard}, 3, cant_link + "folder.ads\""},
+        {{"ok.adb", "-ADALINK=empty.lnk", "-STANDARD=folder.ads"}, 7,
+         cant_link + "folder.ads\"\nPelmor-F-STDNOTFOUND"},
+        // A link-file entry whose file is a folder.
+        {{"uses.adb", "-ADALINK=folder.lnk", kStandard}, 7, cant_source + "folder.ads\""},
+        {{"ok.adb", "-ADALINK=empty.lnk", "-STANDARD=std_folder.lnk"}, 7,
+         cant_source + "folder.ads\""},
+        {{"ok.adb", "@folder.ads"}, 7, "File not found folder.ads"},
+        {{"ok.adb", "@/dev/zero"}, 7, "File not found /dev/zero"},
+        {{"ok.adb", "-OPTION=" + fifo}, 7, "File not found " + fifo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ToolRun r = run_tool(c.args, 10);
+        ASSERT_TRUE(r.child.exited);
+        EXPECT_EQ(c.status, r.child.status) << r.child.err;
+        EXPECT_NE(std::string::npos, r.child.err.find(c.message)) << r.child.err;
+        EXPECT_EQ(std::string::npos, r.child.err.find("flex")) << r.child.err;
+        EXPECT_LT(r.seconds, 5.0);
+    }
+}
+
+// A parameter named like its own type (illegal: the parameter cannot be used
+// in its own specification) is an error on that mark, never a hang.
+TEST_F(Hostile, ParameterNamedLikeItsTypeIsAnError)
+{
+    const struct {
+        const char* file;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"t5.adb", "procedure T5 is procedure P (Integer : Integer); begin null; end T5;\n",
+         "Pelmor-E-NOTFOUND, [t5.adb:1:40] Entity INTEGER not found"},
+        {"t5f.adb", "procedure T5F is function F (Integer : Integer) return Integer; begin null; end T5F;\n",
+         "Pelmor-E-NOTFOUND, [t5f.adb:1:40] Entity INTEGER not found"},
+        {"t9.adb", "procedure T9 is\n   procedure P (Integer : Integer) is begin null; end P;\nbegin\n   null;\nend T9;\n",
+         "Pelmor-E-NOTFOUND, [t9.adb:2:27] Entity INTEGER not found"},
+        {"t11.ads", "package T11 is\n   procedure P (A, B : B);\nend T11;\n",
+         "Pelmor-E-NOTFOUND, [t11.ads:2:24] Entity B not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        write_file(c.file, c.text);
+        const ToolRun r = measure(c.file);
+        ASSERT_TRUE(r.child.exited);
+        EXPECT_EQ(5, r.child.status) << r.child.err;
+        EXPECT_NE(std::string::npos, r.child.err.find(c.message)) << r.child.err;
+    }
+    // A parameter of another name, typed by an earlier one, is still taken.
+    write_file("t7.adb", "procedure T7 is\n   procedure P (A : Integer; B : Integer);\nbegin\n   null;\nend T7;\n");
+    const ToolRun ok = measure("t7.adb");
+    EXPECT_EQ(0, ok.child.status) << ok.child.err;
+}
