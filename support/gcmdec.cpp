@@ -688,13 +688,14 @@ int cmdfile(const char* path, int* count, char*** vector)
     bool failed = false;
     auto add = [&](char c) {
         if (len + 1 >= cap) {
-            char* nb = static_cast<char*>(cmdrealloc(buf, cap + 1025));
+            // Doubling keeps a long word's copies linear in its length.
+            char* nb = static_cast<char*>(cmdrealloc(buf, cap * 2));
             if (!nb) {
                 failed = true;
                 return;
             }
             buf = nb;
-            cap += 1025;
+            cap *= 2;
         }
         buf[len++] = c;
     };
