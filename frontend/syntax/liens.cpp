@@ -78,12 +78,18 @@ static std::string read_link_text(FILE* f)
     return out;
 }
 
+// The last link file read: a later call reads only the files registered
+// after it.
+static LINK_FILE* last_read = NULL;
+
 void analink()
 {
-    // Files already read, by device and inode: a link file named again
-    // (a cycle of LINK lines among them) is not read a second time.
+    // Files already read by this call, by device and inode: a link file
+    // named again (a cycle of LINK lines among them) is not read a second
+    // time.
     std::vector<std::pair<dev_t, ino_t>> seen;
-    for (LINK_FILE* lf = fist_link_file; lf; lf = lf->next) {
+    for (LINK_FILE* lf = last_read ? last_read->next : fist_link_file; lf;
+         last_read = lf, lf = lf->next) {
         IDENT* opened = NULL;
         FILE* f = open_read_ada(lf->name, lf->parent ? lf->parent->name : NULL,
                                 &opened, "r");

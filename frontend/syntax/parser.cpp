@@ -158,14 +158,18 @@ int fe_parse(int entry)
     // A parse abandoned inside a text leaves levels behind.
     if (top_stack)
         incstack_reset();
-    if (r != 0) {
-        // ... and the constructs' own state: the next analysis starts afresh.
-        pilesyn_reset();
-        level = 0;
-        separate_level = 0;
-        interne_strict = 0;
-        generic_level = 0;
-        mode_private = 0;
-    }
+    // ... and the constructs' own state: the next analysis starts afresh.
+    if (r != 0)
+        fe_parse_reset();
     return r;
+}
+
+void fe_parse_reset()
+{
+    pilesyn_reset();
+    level = 0;
+    separate_level = 0;
+    interne_strict = 0;
+    generic_level = 0;
+    mode_private = 0;
 }

@@ -22,5 +22,8 @@ void parser_release_token(NODE* token);
 // Makes entry the first token, clears res_glob and parses; returns the
 // parser's result code.
 int fe_parse(int entry);
+// Clears the state the grammar's constructs keep during a parse; after a
+// parse that was abandoned, or stopped from inside.
+void fe_parse_reset();
 
 #endif

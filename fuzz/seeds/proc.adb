@@ -1,0 +1,4 @@
+procedure Input is
+begin
+   null;
+end Input;
