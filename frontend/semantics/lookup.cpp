@@ -163,6 +163,37 @@ static void walk_char_literal(Search& s)
     }
 }
 
+// The formals of a profile whose types and defaults are being resolved: from
+// the `from`-th on they are not visible yet, in the profile itself and in the
+// declaration it completes.
+static NODE* hidden_own = nullptr;
+static NODE* hidden_completed = nullptr;
+static int hidden_from = -1;
+
+void hide_formals_from(NODE* own, NODE* completed, int from)
+{
+    hidden_own = own;
+    hidden_completed = completed;
+    hidden_from = from;
+}
+
+static bool formal_not_visible(const NODE* d)
+{
+    if (hidden_from < 0 || d->nature != N_PARAM_SPEC)
+        return false;
+    for (NODE* list : {hidden_own, hidden_completed}) {
+        int i = 0;
+        for (NODE* p = list; p != nullptr; p = p->next) {
+            if (p->nature != N_PARAM_SPEC)
+                continue;
+            if (p == d)
+                return i >= hidden_from;
+            ++i;
+        }
+    }
+    return false;
+}
+
 static void walk_declarations(Search& s)
 {
     SCOPE* prev = nullptr;
@@ -173,6 +204,8 @@ static void walk_declarations(Search& s)
         NODE* d = find_in_scope(sc, s.name, &cur);
         if (d != nullptr) {
             for (; d != nullptr && !s.acc.stop_flag; d = find_next_in_scope(sc, s.name, &cur)) {
+                if (formal_not_visible(d))
+                    continue;
                 int success = 0;
                 if (search_stamp_of(d) != s.stamp || !has_search_stamp(d)) {
                     MATCH m;
@@ -210,6 +243,27 @@ static void walk_declarations(Search& s)
     }
 }
 
+// Whether `d`, found in the scope `p` of a used package, is declared in that
+// package's own private part. Every token scanned inside a private part
+// carries the in-private bit, so a package declared in an enclosing private
+// part has it on its visible declarations too: there the position decides.
+bool hidden_from_use(SCOPE* p, NODE* d)
+{
+    if (!d->in_private)
+        return false;
+    NODE* owner = p->owner;
+    if (owner == nullptr || !owner->in_private)
+        return true;
+    if (owner->nature != N_PKG_SPEC && owner->nature != N_GEN_PKG)
+        return true;
+    NODE* priv = owner->V.v_pkg_spec.private_part;
+    if (priv == nullptr)
+        return false;
+    if (priv->fichier != d->fichier)
+        return true;
+    return d->begin.offset >= priv->begin.offset;
+}
+
 static void walk_uses(Search& s)
 {
     for (SCOPE* k = s.start; k != nullptr && !s.acc.stop_flag; k = k->chain) {
@@ -221,7 +275,7 @@ static void walk_uses(Search& s)
                 CTX_SEARCH cur;
                 for (NODE* d = find_in_scope(p, s.name, &cur); d != nullptr && !s.acc.stop_flag;
                      d = find_next_in_scope(p, s.name, &cur)) {
-                    if (d->in_private)
+                    if (hidden_from_use(p, d))
                         continue;
                     int success = 0;
                     if (search_stamp_of(d) != s.stamp || !has_search_stamp(d)) {

@@ -39,6 +39,15 @@ extern int num_recherche;
 // Longest printable name kept for messages.
 enum { SEARCH_NAME_MAX = 1999 };
 
+// Whether a declaration found in a used package's scope is in that
+// package's private part (a use clause does not make it visible).
+bool hidden_from_use(SCOPE* p, NODE* d);
+
+// While a profile's types and defaults are resolved, its formals from the
+// `from`-th on (and those of the declaration it completes) are not visible;
+// a negative `from` ends this.
+void hide_formals_from(NODE* own, NODE* completed, int from);
+
 // The general resolver: NULL, one solution, or an N_MULTI_SOL node.
 NODE* search_multiple(NODE* name, int report, NODE* expected, int stop, t_ref_mode mode,
                       t_what what);

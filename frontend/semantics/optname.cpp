@@ -204,7 +204,7 @@ static bool use_visible(NODE* context, IDENT* id, NODE* wanted)
             CTX_SEARCH cur;
             for (NODE* d = find_ident_in_scope(p, id, &cur); d != nullptr;
                  d = find_next_in_scope(p, d, &cur)) {
-                if (d->in_private)
+                if (hidden_from_use(p, d))
                     continue;
                 if (d != wanted)
                     return false;

@@ -283,11 +283,13 @@ NODE* act_mode_in_out(NODE* in_kw, NODE* out_kw)
     return in_kw;
 }
 
-void resolve_heading(NODE* s, bool declare_parameters)
+void resolve_heading(NODE* s, bool declare_parameters, NODE* completed)
 {
     if (!is_spgm_spec_kind(s))
         return;
     t_spgm_spec& v = s->V.v_spgm_spec;
+    NODE* other = is_spgm_spec_kind(completed) ? completed->V.v_spgm_spec.formal_parameters
+                                               : nullptr;
     if (v.type_return != nullptr) {
         v.type_return = search_yytype(v.type_return, 1);
         set_parent(s, v.type_return);
@@ -299,6 +301,8 @@ void resolve_heading(NODE* s, bool declare_parameters)
         if (p->nature != N_PARAM_SPEC)
             continue;
         t_param_spec& pv = p->V.v_param_spec;
+        // A formal is visible from the end of its own specification on.
+        hide_formals_from(v.formal_parameters, other, v.max_param);
         ++v.max_param;
         NODE* head = pv.group_head;
         if (head == p || head == nullptr || head->nature != N_PARAM_SPEC) {
@@ -327,6 +331,7 @@ void resolve_heading(NODE* s, bool declare_parameters)
             if (pv.default_value == nullptr)
                 ++v.min_param;
         }
+        hide_formals_from(nullptr, nullptr, -1);
         if (declare_parameters)
             add_in_scope(p, INSERT_UNIQUE);
     }
@@ -503,7 +508,7 @@ NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
             z = found;
             assoc_scope(get_top_scope(), z->V.v_spgm_spec.spgm_scope, level);
             declare_formals_of(z);
-            resolve_heading(s, false);
+            resolve_heading(s, false, z);
         } else {
             own = true;
         }
@@ -517,7 +522,7 @@ NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
             z = found;
             assoc_scope(get_top_scope(), z->V.v_spgm_spec.spgm_scope, 0);
             declare_formals_of(z);
-            resolve_heading(s, false);
+            resolve_heading(s, false, z);
         } else {
             if (yydebug)
                 std::printf("resol: procedure spec %s not_found\n", name(s->name));

@@ -70,8 +70,9 @@ NODE* act_package_body_end(NODE* body_kw, NODE* body, NODE* is_kw, NODE* declara
 
 // Shared with the stub and unit rules.
 NODE* spgm_last(NODE* chain);
-// Heading resolution: result type, parameter types and defaults, counts.
-void resolve_heading(NODE* spec, bool declare_parameters);
+// Heading resolution: result type, parameter types and defaults, counts;
+// `completed` is the declaration the heading completes, if any.
+void resolve_heading(NODE* spec, bool declare_parameters, NODE* completed = nullptr);
 // Full dotted name of a name chain (retyped nodes included).
 struct IDENT;
 IDENT* chain_full_name(NODE* chain);

@@ -256,7 +256,7 @@ NODE* act_subprogram_stub(NODE* heading, NODE* separate_kw, NODE* semicolon)
     }
     if (d != nullptr)
         assoc_scope(get_top_scope(), d->V.v_spgm_spec.spgm_scope, level);
-    resolve_heading(s, false);
+    resolve_heading(s, false, d);
     if (e != nullptr) {
         d->V.v_spgm_spec.body_stub = stub;
     } else {
