@@ -10,6 +10,7 @@
 #include "resolv.h"
 #include "scope.h"
 #include "sement.h"
+#include "signature.h"
 #include "typeq.h"
 #include "systm.h"
 #include "tbsymb.h"
@@ -681,6 +682,44 @@ static SCOPE* successor_of_start()
 NODE* search_signature(NODE* nm)
 {
     return find_in_scope(successor_of_start(), nm, nullptr);
+}
+
+// Whether two profiles name their formals alike, in order, with the same modes.
+static bool same_formal_names(NODE* a, NODE* b)
+{
+    NODE* pa = get_param(a);
+    NODE* pb = get_param(b);
+    for (; pa != nullptr && pb != nullptr; pa = pa->next, pb = pb->next) {
+        if (pa->name != pb->name || pa->nature != pb->nature)
+            return false;
+        if (pa->nature == N_PARAM_SPEC && pa->V.v_param_spec.mode != pb->V.v_param_spec.mode)
+            return false;
+    }
+    return pa == nullptr && pb == nullptr;
+}
+
+NODE* search_conformant_spec(NODE* spec)
+{
+    SCOPE* s = successor_of_start();
+    if (spec == nullptr || s == nullptr)
+        return nullptr;
+    const std::string want = loose_signature(spec);
+    NODE* found = nullptr;
+    CTX_SEARCH cur;
+    for (NODE* d = find_in_scope(s, spec, &cur); d != nullptr;
+         d = find_next_in_scope(s, spec, &cur)) {
+        if (d == spec || (d->nature != N_SPGM_SPEC && d->nature != N_GEN_SPGM))
+            continue;
+        const t_spgm_spec& v = d->V.v_spgm_spec;
+        if (v.body_spgm != nullptr || v.in_body || v.body_spec || pos_line(d->begin) == 0)
+            continue;
+        if (!same_formal_names(spec, d) || loose_signature(d) != want)
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = d;
+    }
+    return found;
 }
 
 static void trace_pkgspec_not_found(NODE* nm, SCOPE* from)

@@ -48,6 +48,12 @@ bool hidden_from_use(SCOPE* p, NODE* d);
 // a negative `from` ends this.
 void hide_formals_from(NODE* own, NODE* completed, int from);
 
+// The declaration, in the region that encloses the current one, that a
+// body's specification completes although its signature text differs: same
+// designator, formal names and modes, type marks alike but for their
+// prefixes; NULL when none or several.
+NODE* search_conformant_spec(NODE* spec);
+
 // The general resolver: NULL, one solution, or an N_MULTI_SOL node.
 NODE* search_multiple(NODE* name, int report, NODE* expected, int stop, t_ref_mode mode,
                       t_what what);

@@ -18,9 +18,17 @@ void append(std::string& b, const char* text)
     b.append(text, n < room ? n : room);
 }
 
-// The type mark as written: identifiers of the components joined by ".".
-void written_mark(NODE* mark, std::string& b)
+// The type mark as written: identifiers of the components joined by ".";
+// `last_only` keeps the last identifier alone.
+void written_mark(NODE* mark, std::string& b, bool last_only)
 {
+    if (last_only) {
+        std::string full;
+        written_mark(mark, full, false);
+        size_t dot = full.rfind('.');
+        append(b, dot == std::string::npos ? full.c_str() : full.c_str() + dot + 1);
+        return;
+    }
     int hops = 0;
     bool first = true;
     if (mark->nature == N_REFERENCE) {
@@ -50,15 +58,15 @@ const char* const stub_mode_image[NB_PMODE] = {"IN", "OUT", "IN OUT", "ACCESS", 
 
 }  // namespace
 
-void signature_param(NODE* mark, std::string& b, int stub_form, int in_instance, t_pmode mode)
+namespace {
+
+void mark_text(NODE* mark, std::string& b, int in_instance, bool last_only)
 {
-    (void)stub_form;
-    (void)mode;
     if (mark == nullptr)
         return;
     if (mark->nature == N_ATTRIBUTE) {
         if (mark->V.v_attrib.left != nullptr)
-            signature_param(mark->V.v_attrib.left, b, stub_form, in_instance, mode);
+            mark_text(mark->V.v_attrib.left, b, in_instance, last_only);
         append(b, "'");
         append(b, name(mark->name));
         return;
@@ -75,13 +83,13 @@ void signature_param(NODE* mark, std::string& b, int stub_form, int in_instance,
         append(b, name(mark->name));
         return;
     }
-    written_mark(mark, b);
+    written_mark(mark, b, last_only);
 }
 
-void set_signature(NODE* out, NODE* entity, int stub_form)
+// The signature text of `entity`; `last_only` writes each type mark by its
+// last identifier.
+std::string signature_text(NODE* entity, int stub_form, bool last_only)
 {
-    if (out == nullptr || entity == nullptr)
-        return;
     std::string b;
     append(b, stub_form ? "#" : "!");
     append(b, name(entity->name));
@@ -102,7 +110,7 @@ void set_signature(NODE* out, NODE* entity, int stub_form)
             append(b, "(");
             NODE* f = entity->V.v_entry_declaration.subtype_def;
             if (f->nature != N_RANGE && f->name != nullptr)
-                signature_param(f, b, 0, 0, PM_IN);
+                mark_text(f, b, 0, last_only);
             append(b, ")");
         }
         break;
@@ -142,7 +150,7 @@ void set_signature(NODE* out, NODE* entity, int stub_form)
         }
         if (mode == PM_ACCESS || mode == PM_NO_ACCESS)
             append(b, "ACCESS ");
-        signature_param(p->V.v_param_spec.type, b, stub_form, in_instance, mode);
+        mark_text(p->V.v_param_spec.type, b, in_instance, last_only);
         if (smode == PM_NO_ACCESS)
             p->V.v_param_spec.stub_mode = PM_NO;
         if (mode == PM_NO_ACCESS)
@@ -153,8 +161,30 @@ void set_signature(NODE* out, NODE* entity, int stub_form)
     if (result != nullptr) {
         if (written == 0)
             append(b, " ");
-        signature_param(result, b, stub_form, in_instance, PM_IN);
+        mark_text(result, b, in_instance, last_only);
     }
+    return b;
+}
+
+}  // namespace
+
+void signature_param(NODE* mark, std::string& b, int stub_form, int in_instance, t_pmode mode)
+{
+    (void)stub_form;
+    (void)mode;
+    mark_text(mark, b, in_instance, false);
+}
+
+std::string loose_signature(NODE* entity)
+{
+    return entity != nullptr ? signature_text(entity, 0, true) : std::string();
+}
+
+void set_signature(NODE* out, NODE* entity, int stub_form)
+{
+    if (out == nullptr || entity == nullptr)
+        return;
+    std::string b = signature_text(entity, stub_form, false);
     out->nature = N_SIGNATURE;
     std::memset(&out->V, 0, sizeof out->V);
     out->name = symbol(b.c_str());

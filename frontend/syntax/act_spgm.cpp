@@ -503,6 +503,8 @@ NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
     if (level > 0) {
         NODE* d = search_signature(g);
         NODE* found = d != nullptr ? get_object(d) : nullptr;
+        if (!is_spgm_spec_kind(found) || found == s)
+            found = search_conformant_spec(s);
         if (is_spgm_spec_kind(found) && found != s) {
             Xfree_node(&g);
             z = found;

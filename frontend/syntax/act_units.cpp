@@ -245,6 +245,10 @@ NODE* act_subprogram_stub(NODE* heading, NODE* separate_kw, NODE* semicolon)
     if (level > 0) {
         e = search_signature(semicolon);
         d = e != nullptr ? get_object(e) : nullptr;
+        if (!is_spgm_spec_kind(d) || d == s) {
+            d = search_conformant_spec(s);
+            e = d;
+        }
     } else {
         full = chain_full_name(heading);
         parent = get_parent_unit(heading, NAT_SPEC);

@@ -63,6 +63,8 @@ TEST(FalseErrors, Profiles)
 {
     const Case cases[] = {
         {"formal_names.adb", 0, ""},
+        {"prefixed_marks.adb", 0, ""},
+        {"prefixed_marks-later.adb", 0, ""},
     };
     for (const Case& c : cases)
         check(c);
