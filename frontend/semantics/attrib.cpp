@@ -313,6 +313,10 @@ NODE* access_of_prefix(NODE* attribute)
     NODE* entity = get_object(prefix);
     if (entity == nullptr)
         return attribute->V.v_attrib.type_return;
+    // Inside its own body a subprogram's name leads to the body that owns
+    // the region: the attribute designates the subprogram.
+    if (entity->nature == N_SPGM_BODY && entity->V.v_spgm_body.specif != nullptr)
+        entity = entity->V.v_spgm_body.specif;
     switch (entity->nature) {
     case N_OBJECT:
     case N_PARAM_SPEC:

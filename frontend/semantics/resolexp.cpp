@@ -358,6 +358,20 @@ NODE* resolve_range(NODE* range)
     return resolve_pair(range, range->V.v_range.first, range->V.v_range.last, true, true);
 }
 
+NODE* prefer_root_integer(NODE* ranges)
+{
+    if (!is_multi(ranges))
+        return ranges;
+    NODE* root = get_internal_integer();
+    NODE* universal = get_universal_integer();
+    for (LSTNODE* c = ranges->V.v_multi_sol.list; c != nullptr; c = c->next) {
+        NODE* t = get_typex(c->node, 0, 0);
+        if (t != nullptr && (t == root || t == universal))
+            return c->node;
+    }
+    return ranges;
+}
+
 NODE* resolve_oper(NODE* op)
 {
     if (op == nullptr)

@@ -13,6 +13,9 @@ NODE* resolve_expr(NODE* expression, NODE* expected);
 NODE* get_best(NODE* expected, NODE* interpretations);
 // The interpretations of a range.
 NODE* resolve_range(NODE* range);
+// Of the interpretations of a range, the one of the root integer type when
+// there is one (a range of universal bounds); else `ranges` itself.
+NODE* prefer_root_integer(NODE* ranges);
 // The interpretations of a binary operator whose operands are ambiguous.
 NODE* resolve_oper(NODE* op);
 // Types a named number (its object_type).

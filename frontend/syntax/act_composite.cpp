@@ -114,7 +114,7 @@ NODE* act_discrete_subtype(NODE* mark, NODE* range_constraint)
 
 NODE* act_discrete_any(NODE* range)
 {
-    return get_best(get_any_discrete_type(), range);
+    return get_best(get_any_discrete_type(), prefer_root_integer(range));
 }
 
 NODE* act_record_type(NODE* g, NODE* l, NODE* r)

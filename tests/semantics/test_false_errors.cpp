@@ -70,4 +70,15 @@ TEST(FalseErrors, Profiles)
         check(c);
 }
 
+// Expressions and attributes.
+TEST(FalseErrors, Expressions)
+{
+    const Case cases[] = {
+        {"universal_range.adb", 0, ""},
+        {"self_access.adb", 0, ""},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
