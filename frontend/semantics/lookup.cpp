@@ -164,35 +164,43 @@ static void walk_char_literal(Search& s)
     }
 }
 
-// The formals of a profile whose types and defaults are being resolved: from
-// the `from`-th on they are not visible yet, in the profile itself and in the
-// declaration it completes.
+// The formals of a profile whose types and defaults are being resolved. The
+// formals of the specification being resolved (from `hidden_from` up to
+// `hidden_upto`) already hide outer homographs but are not visible
+// themselves; later ones are not declared yet. The declaration the profile
+// completes has its formals at the same places.
 static NODE* hidden_own = nullptr;
 static NODE* hidden_completed = nullptr;
 static int hidden_from = -1;
+static int hidden_upto = -1;
 
-void hide_formals_from(NODE* own, NODE* completed, int from)
+void hide_formals_from(NODE* own, NODE* completed, int from, int upto)
 {
     hidden_own = own;
     hidden_completed = completed;
     hidden_from = from;
+    hidden_upto = upto;
 }
 
-static bool formal_not_visible(const NODE* d)
+enum t_formal_view { FORMAL_VISIBLE, FORMAL_BEING_DECLARED, FORMAL_LATER };
+
+static t_formal_view formal_view(const NODE* d)
 {
     if (hidden_from < 0 || d->nature != N_PARAM_SPEC)
-        return false;
+        return FORMAL_VISIBLE;
     for (NODE* list : {hidden_own, hidden_completed}) {
         int i = 0;
         for (NODE* p = list; p != nullptr; p = p->next) {
             if (p->nature != N_PARAM_SPEC)
                 continue;
             if (p == d)
-                return i >= hidden_from;
+                return i < hidden_from ? FORMAL_VISIBLE
+                       : i < hidden_upto ? FORMAL_BEING_DECLARED
+                                         : FORMAL_LATER;
             ++i;
         }
     }
-    return false;
+    return FORMAL_VISIBLE;
 }
 
 static void walk_declarations(Search& s)
@@ -205,8 +213,14 @@ static void walk_declarations(Search& s)
         NODE* d = find_in_scope(sc, s.name, &cur);
         if (d != nullptr) {
             for (; d != nullptr && !s.acc.stop_flag; d = find_next_in_scope(sc, s.name, &cur)) {
-                if (formal_not_visible(d))
+                t_formal_view view = formal_view(d);
+                if (view == FORMAL_LATER)
                     continue;
+                if (view == FORMAL_BEING_DECLARED) {
+                    // Hides the outer homographs, and is not visible itself.
+                    s.acc.stop_flag = 1;
+                    break;
+                }
                 int success = 0;
                 if (search_stamp_of(d) != s.stamp || !has_search_stamp(d)) {
                     MATCH m;

@@ -43,10 +43,11 @@ enum { SEARCH_NAME_MAX = 1999 };
 // package's private part (a use clause does not make it visible).
 bool hidden_from_use(SCOPE* p, NODE* d);
 
-// While a profile's types and defaults are resolved, its formals from the
-// `from`-th on (and those of the declaration it completes) are not visible;
-// a negative `from` ends this.
-void hide_formals_from(NODE* own, NODE* completed, int from);
+// While a profile's types and defaults are resolved: the formals being
+// declared (positions `from` to `upto` - 1, in the profile and in the
+// declaration it completes) hide outer homographs and are not visible
+// themselves; later ones are not declared yet. A negative `from` ends this.
+void hide_formals_from(NODE* own, NODE* completed, int from, int upto);
 
 // The declaration, in the region that encloses the current one, that a
 // body's specification completes although its signature text differs: same

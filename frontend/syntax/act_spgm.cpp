@@ -301,11 +301,12 @@ void resolve_heading(NODE* s, bool declare_parameters, NODE* completed)
         if (p->nature != N_PARAM_SPEC)
             continue;
         t_param_spec& pv = p->V.v_param_spec;
-        // A formal is visible from the end of its own specification on.
-        hide_formals_from(v.formal_parameters, other, v.max_param);
         ++v.max_param;
         NODE* head = pv.group_head;
         if (head == p || head == nullptr || head->nature != N_PARAM_SPEC) {
+            // A formal is visible from the end of its own specification on.
+            // The type of a group is resolved once, as the first formal's.
+            hide_formals_from(v.formal_parameters, other, v.max_param - 1, v.max_param);
             pv.type = search_yytype(pv.type, 1);
             // A parameter cannot name its own type: a mark that found a
             // parameter of this very specification names no type (and
@@ -331,7 +332,7 @@ void resolve_heading(NODE* s, bool declare_parameters, NODE* completed)
             if (pv.default_value == nullptr)
                 ++v.min_param;
         }
-        hide_formals_from(nullptr, nullptr, -1);
+        hide_formals_from(nullptr, nullptr, -1, -1);
         if (declare_parameters)
             add_in_scope(p, INSERT_UNIQUE);
     }
