@@ -57,8 +57,14 @@ void add_link(const char* file, t_nat_lnk kind)
         standard_link_file = lf;
 }
 
+// The line of the last unrecognised text reported.
+static int unrecognised_line = 0;
+
 // Whole text of an open file, with every CR LF turned into LF and a line
-// end added after a last line that lacks one.
+// end added after a last line that lacks one. A NUL byte becomes 0xFF,
+// which every rule takes as it takes a NUL: the scanner goes back over the
+// text matched so far at each NUL, which made a long line with many of
+// them quadratic.
 static std::string read_link_text(FILE* f)
 {
     std::string text;
@@ -71,7 +77,7 @@ static std::string read_link_text(FILE* f)
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             continue;
-        out += text[i];
+        out += text[i] != '\0' ? text[i] : '\xff';
     }
     if (!out.empty() && out.back() != '\n')
         out += '\n';
@@ -116,6 +122,7 @@ void analink()
         std::fclose(f);
         parent_filename = lf->name;
         link_line = 1;
+        unrecognised_line = 0;
         link_file_cour = lf;
         entry_defaults();
         lien_scan_text(text.data(), (int)text.size());
@@ -183,4 +190,18 @@ void traite()
         break;
     }
     entry_defaults();
+}
+
+void unrecognised(char c)
+{
+    if (unrecognised_line == link_line)
+        return;
+    unrecognised_line = link_line;
+    unsigned char u = (unsigned char)c;
+    char text[8];
+    if (u >= 0x20 && u < 0x7f)
+        std::snprintf(text, sizeof text, "%c", c);
+    else
+        std::snprintf(text, sizeof text, "0x%02x", (unsigned)u);
+    FE_erreur(FE_Warning, STXERROR, parent_filename, link_line, 0, text, (char*)NULL);
 }

@@ -40,5 +40,8 @@ void memo_nat(t_nat_lnk kind);
 void set_ada83();
 void set_over();
 void traite();
+// Text that fits no item before an entry: a warning at its line, once per
+// line.
+void unrecognised(char c);
 
 #endif
