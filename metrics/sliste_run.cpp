@@ -15,6 +15,9 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 t_liste_unites* liste_unites = nullptr;
@@ -32,6 +35,28 @@ bool est_fichier_lisible(const char* name)
 {
     struct stat st;
     return stat(name, &st) == 0 && !S_ISDIR(st.st_mode) && access(name, R_OK) == 0;
+}
+
+// A tested name given again, the same file under another name included,
+// was already analysed: analysing it again would define its units twice.
+bool deja_analyse(const char* name, bool fichier)
+{
+    static std::vector<std::pair<dev_t, ino_t>> fichiers;
+    static std::vector<std::string> unites;
+    struct stat st;
+    if (fichier && stat(name, &st) == 0) {
+        const std::pair<dev_t, ino_t> id(st.st_dev, st.st_ino);
+        if (std::find(fichiers.begin(), fichiers.end(), id) != fichiers.end())
+            return true;
+        fichiers.push_back(id);
+        return false;
+    }
+    std::vector<char> unit(name, name + strlen(name) + 1);
+    to_upper(unit.data());
+    if (std::find(unites.begin(), unites.end(), unit.data()) != unites.end())
+        return true;
+    unites.push_back(unit.data());
+    return false;
 }
 
 }  // namespace
@@ -76,7 +101,10 @@ void liberer_unites(t_liste_unites** head)
 void analyser_source(char* name)
 {
     NODE* result = nullptr;
-    if (est_fichier_lisible(name)) {
+    const bool fichier = est_fichier_lisible(name);
+    if (deja_analyse(name, fichier))
+        return;
+    if (fichier) {
         result = FE_ana_file(name);
         for (NODE* u = result; u != nullptr; u = u->next)
             liste_unites = ajouter_unite(liste_unites, u);

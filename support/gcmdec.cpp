@@ -261,20 +261,25 @@ int convert_piece(char* piece, t_arg_desc* arg, t_kwd_desc* kwds)
     return 0;
 }
 
-// Cuts text at its unescaped list separators and converts every piece.
+// Cuts text at its unescaped list separators and converts every piece. The
+// first character of the value is never a separator (a value may begin with
+// one); after a cut it is, so that an empty piece between two separators
+// adds no value instead of gluing a separator to the next piece.
 int cut_and_convert(char* text, t_arg_desc* arg, t_kwd_desc* kwds)
 {
+    size_t from = 1;
     while (*text) {
-        size_t j = 1;
-        while (text[j] && !unescaped_sep_at(text, j))
+        size_t j = from;
+        while (text[j] && !(text[j] == COM_struct.listSep && (j == 0 || text[j - 1] != '\\')))
             ++j;
         const bool more = text[j] != 0;
         text[j] = 0;
-        if (convert_piece(text, arg, kwds))
+        if (j > 0 && convert_piece(text, arg, kwds))
             return -1;
         if (!more)
             break;
         text += j + 1;
+        from = 0;
     }
     return 0;
 }

@@ -197,6 +197,14 @@ TEST_F(CmdDecoder, TrailingSeparatorAndExactMaximumLength)
     EXPECT_EQ(Strings{"1234567890"}, strings(t->link.values));
 }
 
+// An empty piece between two separators adds no value; only the first
+// character of the whole value is never a separator.
+TEST_F(CmdDecoder, EmptyPiecesBetweenSeparatorsAddNothing)
+{
+    ASSERT_EQ(0, decode({"-ITEMS=ab,ab,,ab", "src", "-ITEMS=,x,,,yy\\,,zz"}));
+    EXPECT_EQ((Strings{"ab", "ab", "ab", ",x", "yy,", "zz"}), strings(t->items.values));
+}
+
 TEST_F(CmdDecoder, OptionsAndPlainArgumentsInAnyOrder)
 {
     ASSERT_EQ(0, decode({"-ALPHA", "first", "-XT=4", "second,third", "", "fourth", "-TAG"}));

@@ -186,3 +186,65 @@ TEST_F(Hostile, ParameterNamedLikeItsTypeIsAnError)
     const ToolRun ok = measure("t7.adb");
     EXPECT_EQ(0, ok.child.status) << ok.child.err;
 }
+
+// Text of a link file that fits no entry is a warning at its file and line,
+// never copied to the standard output; a megabyte line of every byte value
+// (NULs among them) is read in time.
+TEST_F(Hostile, UnrecognisedLinkTextIsAWarningAtItsLine)
+{
+    write_file("ok.adb", "procedure Ok is\nbegin\n   null;\nend Ok;\n");
+    write_file("junk.lnk", "-- units\n\x01junk\nok.adb OK BODY\n\"ok.adb\" OK2 SPEC\r\n\r?x\n");
+    const ToolRun r = run_tool({"ok.adb", "-ADALINK=junk.lnk", kStandard, "-OUTPUT_DIR=."});
+    ASSERT_TRUE(r.child.exited);
+    EXPECT_EQ(3, r.child.status) << r.child.err;
+    EXPECT_EQ("", r.child.out);
+    EXPECT_NE(std::string::npos,
+              r.child.err.find("Pelmor-W-STXERROR, [junk.lnk:2:0] syntax error on input \"0x01\"\n"
+                               "Pelmor-W-STXERROR, [junk.lnk:5:0] syntax error on input \"?\"\n"
+                               "Pelmor-I-ENDNOEWAR"))
+        << r.child.err;
+
+    std::string line;
+    unsigned x = 12345;
+    while (line.size() < (1u << 20)) {
+        x = x * 1103515245u + 12345u;
+        const char c = char(x >> 23);
+        if (c != '\n')
+            line += c;
+    }
+    write_file("long_line.lnk", line);
+    const ToolRun l = run_tool({"ok.adb", "-ADALINK=long_line.lnk", kStandard, "-OUTPUT_DIR=."});
+    ASSERT_TRUE(l.child.exited);
+    EXPECT_TRUE(l.child.status == 0 || l.child.status == 3) << l.child.err;
+    EXPECT_EQ("", l.child.out);
+    EXPECT_LT(l.seconds, 5.0);
+}
+
+// A response file holding one word of 10 MB: the word is read whole and
+// refused by the decoder for its length, in time.
+TEST_F(Hostile, HugeResponseFileWordIsDecodedInTime)
+{
+    write_file("huge.rsp", std::string(10 << 20, 'w') + "\n");
+    const ToolRun r = run_tool({"@huge.rsp"});
+    ASSERT_TRUE(r.child.exited);
+    EXPECT_EQ(7, r.child.status);
+    EXPECT_NE(std::string::npos, r.child.err.find("Arg length too large, www")) << r.child.err.substr(0, 300);
+    EXPECT_LT(r.seconds, 10.0);
+}
+
+// A tested file named twice, under the same or another name, is analysed
+// once; an empty name between two commas is no name.
+TEST_F(Hostile, TestedFileNamedTwiceIsAnalysedOnce)
+{
+    const std::string examples = std::string(VORMELINK_FIXTURES) + "/../../examples/";
+    for (const std::string names : {"report.adb,report.adb", "report.adb,report.adb,,./report.adb"}) {
+        SCOPED_TRACE(names);
+        std::vector<std::string> args{"/usr/bin/timeout", "20", VORMELINK_BIN, names, "-ADALINK=example.lnk",
+                                      "-STANDARD=../data/ada/predef.lnk", "-OUTPUT_DIR=" + kTmp};
+        const Child r = childproc::run_program(args, childproc::tool_env(), examples);
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(0, r.status) << r.err;
+        EXPECT_EQ(std::string::npos, r.err.find("MULTIDEF")) << r.err;
+        EXPECT_NE(std::string::npos, read_file(kTmp + "/report.adb.met").find("<PROCEDURE Name=\"REPORT\""));
+    }
+}
