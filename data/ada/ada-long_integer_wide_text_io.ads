@@ -1,4 +1,5 @@
---  Package ADA.LONG_INTEGER_WIDE_TEXT_IO: wide text input and output of LONG_INTEGER.
+--  Package ADA.LONG_INTEGER_WIDE_TEXT_IO: wide text input and output of
+--  LONG_INTEGER.
 
 with ADA.WIDE_TEXT_IO;
 

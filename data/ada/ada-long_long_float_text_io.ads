@@ -1,4 +1,5 @@
---  Package ADA.LONG_LONG_FLOAT_TEXT_IO: text input and output of LONG_LONG_FLOAT.
+--  Package ADA.LONG_LONG_FLOAT_TEXT_IO: text input and output of
+--  LONG_LONG_FLOAT.
 
 with ADA.TEXT_IO;
 

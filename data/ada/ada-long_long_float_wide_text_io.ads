@@ -1,4 +1,5 @@
---  Package ADA.LONG_LONG_FLOAT_WIDE_TEXT_IO: wide text input and output of LONG_LONG_FLOAT.
+--  Package ADA.LONG_LONG_FLOAT_WIDE_TEXT_IO: wide text input and output of
+--  LONG_LONG_FLOAT.
 
 with ADA.WIDE_TEXT_IO;
 

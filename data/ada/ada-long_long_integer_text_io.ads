@@ -1,4 +1,5 @@
---  Package ADA.LONG_LONG_INTEGER_TEXT_IO: text input and output of LONG_LONG_INTEGER.
+--  Package ADA.LONG_LONG_INTEGER_TEXT_IO: text input and output of
+--  LONG_LONG_INTEGER.
 
 with ADA.TEXT_IO;
 

@@ -1,4 +1,5 @@
---  Package ADA.SHORT_FLOAT_WIDE_TEXT_IO: wide text input and output of SHORT_FLOAT.
+--  Package ADA.SHORT_FLOAT_WIDE_TEXT_IO: wide text input and output of
+--  SHORT_FLOAT.
 
 with ADA.WIDE_TEXT_IO;
 

@@ -1,4 +1,5 @@
---  Package ADA.SHORT_SHORT_INTEGER_TEXT_IO: text input and output of SHORT_SHORT_INTEGER.
+--  Package ADA.SHORT_SHORT_INTEGER_TEXT_IO: text input and output of
+--  SHORT_SHORT_INTEGER.
 
 with ADA.TEXT_IO;
 

@@ -1,4 +1,5 @@
---  Package ADA.SHORT_SHORT_INTEGER_WIDE_TEXT_IO: wide text input and output of SHORT_SHORT_INTEGER.
+--  Package ADA.SHORT_SHORT_INTEGER_WIDE_TEXT_IO: wide text input and
+--  output of SHORT_SHORT_INTEGER.
 
 with ADA.WIDE_TEXT_IO;
 

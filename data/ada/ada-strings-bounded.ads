@@ -87,24 +87,34 @@ package ADA.STRINGS.BOUNDED is
                       HIGH   : in NATURAL) return STRING;
 
       function "=" (LEFT, RIGHT : in BOUNDED_STRING) return BOOLEAN;
-      function "=" (LEFT : in BOUNDED_STRING; RIGHT : in STRING) return BOOLEAN;
-      function "=" (LEFT : in STRING; RIGHT : in BOUNDED_STRING) return BOOLEAN;
+      function "=" (LEFT : in BOUNDED_STRING; RIGHT : in STRING)
+        return BOOLEAN;
+      function "=" (LEFT : in STRING; RIGHT : in BOUNDED_STRING)
+        return BOOLEAN;
 
       function "<" (LEFT, RIGHT : in BOUNDED_STRING) return BOOLEAN;
-      function "<" (LEFT : in BOUNDED_STRING; RIGHT : in STRING) return BOOLEAN;
-      function "<" (LEFT : in STRING; RIGHT : in BOUNDED_STRING) return BOOLEAN;
+      function "<" (LEFT : in BOUNDED_STRING; RIGHT : in STRING)
+        return BOOLEAN;
+      function "<" (LEFT : in STRING; RIGHT : in BOUNDED_STRING)
+        return BOOLEAN;
 
       function "<=" (LEFT, RIGHT : in BOUNDED_STRING) return BOOLEAN;
-      function "<=" (LEFT : in BOUNDED_STRING; RIGHT : in STRING) return BOOLEAN;
-      function "<=" (LEFT : in STRING; RIGHT : in BOUNDED_STRING) return BOOLEAN;
+      function "<=" (LEFT : in BOUNDED_STRING; RIGHT : in STRING)
+        return BOOLEAN;
+      function "<=" (LEFT : in STRING; RIGHT : in BOUNDED_STRING)
+        return BOOLEAN;
 
       function ">" (LEFT, RIGHT : in BOUNDED_STRING) return BOOLEAN;
-      function ">" (LEFT : in BOUNDED_STRING; RIGHT : in STRING) return BOOLEAN;
-      function ">" (LEFT : in STRING; RIGHT : in BOUNDED_STRING) return BOOLEAN;
+      function ">" (LEFT : in BOUNDED_STRING; RIGHT : in STRING)
+        return BOOLEAN;
+      function ">" (LEFT : in STRING; RIGHT : in BOUNDED_STRING)
+        return BOOLEAN;
 
       function ">=" (LEFT, RIGHT : in BOUNDED_STRING) return BOOLEAN;
-      function ">=" (LEFT : in BOUNDED_STRING; RIGHT : in STRING) return BOOLEAN;
-      function ">=" (LEFT : in STRING; RIGHT : in BOUNDED_STRING) return BOOLEAN;
+      function ">=" (LEFT : in BOUNDED_STRING; RIGHT : in STRING)
+        return BOOLEAN;
+      function ">=" (LEFT : in STRING; RIGHT : in BOUNDED_STRING)
+        return BOOLEAN;
 
       --  Search.
 
@@ -126,7 +136,8 @@ package ADA.STRINGS.BOUNDED is
                       GOING  : in DIRECTION := FORWARD) return NATURAL;
 
       function INDEX_NON_BLANK (SOURCE : in BOUNDED_STRING;
-                                GOING  : in DIRECTION := FORWARD) return NATURAL;
+                                GOING  : in DIRECTION := FORWARD)
+                                  return NATURAL;
 
       function COUNT (SOURCE  : in BOUNDED_STRING;
                       PATTERN : in STRING;

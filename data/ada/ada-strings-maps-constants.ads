@@ -1,5 +1,6 @@
---  Package ADA.STRINGS.MAPS.CONSTANTS: the sets and mappings of the Latin-1 characters
---  that the character-handling functions classify and convert.
+--  Package ADA.STRINGS.MAPS.CONSTANTS: the sets and mappings of the
+--  Latin-1 characters that the character-handling functions classify and
+--  convert.
 
 package ADA.STRINGS.MAPS.CONSTANTS is
 
@@ -78,9 +79,12 @@ private
    LOWER_SET : constant CHARACTER_SET := (SET => LOWER_RANGES'ACCESS);
    UPPER_SET : constant CHARACTER_SET := (SET => UPPER_RANGES'ACCESS);
    BASIC_SET : constant CHARACTER_SET := (SET => BASIC_RANGES'ACCESS);
-   DECIMAL_DIGIT_SET : constant CHARACTER_SET := (SET => DECIMAL_DIGIT_RANGES'ACCESS);
-   HEXADECIMAL_DIGIT_SET : constant CHARACTER_SET := (SET => HEXADECIMAL_DIGIT_RANGES'ACCESS);
-   ALPHANUMERIC_SET : constant CHARACTER_SET := (SET => ALPHANUMERIC_RANGES'ACCESS);
+   DECIMAL_DIGIT_SET : constant CHARACTER_SET :=
+     (SET => DECIMAL_DIGIT_RANGES'ACCESS);
+   HEXADECIMAL_DIGIT_SET : constant CHARACTER_SET :=
+     (SET => HEXADECIMAL_DIGIT_RANGES'ACCESS);
+   ALPHANUMERIC_SET : constant CHARACTER_SET :=
+     (SET => ALPHANUMERIC_RANGES'ACCESS);
    SPECIAL_SET : constant CHARACTER_SET := (SET => SPECIAL_RANGES'ACCESS);
    ISO_646_SET : constant CHARACTER_SET := (SET => ISO_646_RANGES'ACCESS);
 

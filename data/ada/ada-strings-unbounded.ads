@@ -69,16 +69,20 @@ package ADA.STRINGS.UNBOUNDED is
    function "<" (LEFT : in STRING; RIGHT : in UNBOUNDED_STRING) return BOOLEAN;
 
    function "<=" (LEFT, RIGHT : in UNBOUNDED_STRING) return BOOLEAN;
-   function "<=" (LEFT : in UNBOUNDED_STRING; RIGHT : in STRING) return BOOLEAN;
-   function "<=" (LEFT : in STRING; RIGHT : in UNBOUNDED_STRING) return BOOLEAN;
+   function "<=" (LEFT : in UNBOUNDED_STRING; RIGHT : in STRING)
+     return BOOLEAN;
+   function "<=" (LEFT : in STRING; RIGHT : in UNBOUNDED_STRING)
+     return BOOLEAN;
 
    function ">" (LEFT, RIGHT : in UNBOUNDED_STRING) return BOOLEAN;
    function ">" (LEFT : in UNBOUNDED_STRING; RIGHT : in STRING) return BOOLEAN;
    function ">" (LEFT : in STRING; RIGHT : in UNBOUNDED_STRING) return BOOLEAN;
 
    function ">=" (LEFT, RIGHT : in UNBOUNDED_STRING) return BOOLEAN;
-   function ">=" (LEFT : in UNBOUNDED_STRING; RIGHT : in STRING) return BOOLEAN;
-   function ">=" (LEFT : in STRING; RIGHT : in UNBOUNDED_STRING) return BOOLEAN;
+   function ">=" (LEFT : in UNBOUNDED_STRING; RIGHT : in STRING)
+     return BOOLEAN;
+   function ">=" (LEFT : in STRING; RIGHT : in UNBOUNDED_STRING)
+     return BOOLEAN;
 
    --  Search.
 

@@ -27,7 +27,8 @@ package ADA.STRINGS.WIDE_BOUNDED is
                                   DROP   : in TRUNCATION := ERROR)
         return BOUNDED_WIDE_STRING;
 
-      function TO_WIDE_STRING (SOURCE : in BOUNDED_WIDE_STRING) return WIDE_STRING;
+      function TO_WIDE_STRING (SOURCE : in BOUNDED_WIDE_STRING)
+        return WIDE_STRING;
 
       function APPEND (LEFT, RIGHT : in BOUNDED_WIDE_STRING;
                        DROP        : in TRUNCATION := ERROR)
@@ -35,19 +36,23 @@ package ADA.STRINGS.WIDE_BOUNDED is
 
       function APPEND (LEFT  : in BOUNDED_WIDE_STRING;
                        RIGHT : in WIDE_STRING;
-                       DROP  : in TRUNCATION := ERROR) return BOUNDED_WIDE_STRING;
+                       DROP  : in TRUNCATION := ERROR)
+                         return BOUNDED_WIDE_STRING;
 
       function APPEND (LEFT  : in WIDE_STRING;
                        RIGHT : in BOUNDED_WIDE_STRING;
-                       DROP  : in TRUNCATION := ERROR) return BOUNDED_WIDE_STRING;
+                       DROP  : in TRUNCATION := ERROR)
+                         return BOUNDED_WIDE_STRING;
 
       function APPEND (LEFT  : in BOUNDED_WIDE_STRING;
                        RIGHT : in WIDE_CHARACTER;
-                       DROP  : in TRUNCATION := ERROR) return BOUNDED_WIDE_STRING;
+                       DROP  : in TRUNCATION := ERROR)
+                         return BOUNDED_WIDE_STRING;
 
       function APPEND (LEFT  : in WIDE_CHARACTER;
                        RIGHT : in BOUNDED_WIDE_STRING;
-                       DROP  : in TRUNCATION := ERROR) return BOUNDED_WIDE_STRING;
+                       DROP  : in TRUNCATION := ERROR)
+                         return BOUNDED_WIDE_STRING;
 
       procedure APPEND (SOURCE   : in out BOUNDED_WIDE_STRING;
                         NEW_ITEM : in BOUNDED_WIDE_STRING;
@@ -61,7 +66,8 @@ package ADA.STRINGS.WIDE_BOUNDED is
                         NEW_ITEM : in WIDE_CHARACTER;
                         DROP     : in TRUNCATION := ERROR);
 
-      function "&" (LEFT, RIGHT : in BOUNDED_WIDE_STRING) return BOUNDED_WIDE_STRING;
+      function "&" (LEFT, RIGHT : in BOUNDED_WIDE_STRING)
+        return BOUNDED_WIDE_STRING;
 
       function "&" (LEFT  : in BOUNDED_WIDE_STRING;
                     RIGHT : in WIDE_STRING) return BOUNDED_WIDE_STRING;
@@ -87,24 +93,34 @@ package ADA.STRINGS.WIDE_BOUNDED is
                       HIGH   : in NATURAL) return WIDE_STRING;
 
       function "=" (LEFT, RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
-      function "=" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-      function "=" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
+      function "=" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+        return BOOLEAN;
+      function "=" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING)
+        return BOOLEAN;
 
       function "<" (LEFT, RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
-      function "<" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-      function "<" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
+      function "<" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+        return BOOLEAN;
+      function "<" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING)
+        return BOOLEAN;
 
       function "<=" (LEFT, RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
-      function "<=" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-      function "<=" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
+      function "<=" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+        return BOOLEAN;
+      function "<=" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING)
+        return BOOLEAN;
 
       function ">" (LEFT, RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
-      function ">" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-      function ">" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
+      function ">" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+        return BOOLEAN;
+      function ">" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING)
+        return BOOLEAN;
 
       function ">=" (LEFT, RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
-      function ">=" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-      function ">=" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING) return BOOLEAN;
+      function ">=" (LEFT : in BOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+        return BOOLEAN;
+      function ">=" (LEFT : in WIDE_STRING; RIGHT : in BOUNDED_WIDE_STRING)
+        return BOOLEAN;
 
       --  Search.
 
@@ -126,7 +142,8 @@ package ADA.STRINGS.WIDE_BOUNDED is
                       GOING  : in DIRECTION := FORWARD) return NATURAL;
 
       function INDEX_NON_BLANK (SOURCE : in BOUNDED_WIDE_STRING;
-                                GOING  : in DIRECTION := FORWARD) return NATURAL;
+                                GOING  : in DIRECTION := FORWARD)
+                                  return NATURAL;
 
       function COUNT (SOURCE  : in BOUNDED_WIDE_STRING;
                       PATTERN : in WIDE_STRING;
@@ -218,7 +235,8 @@ package ADA.STRINGS.WIDE_BOUNDED is
 
       function TRIM (SOURCE : in BOUNDED_WIDE_STRING;
                      LEFT   : in WIDE_MAPS.WIDE_CHARACTER_SET;
-                     RIGHT  : in WIDE_MAPS.WIDE_CHARACTER_SET) return BOUNDED_WIDE_STRING;
+                     RIGHT  : in WIDE_MAPS.WIDE_CHARACTER_SET)
+                       return BOUNDED_WIDE_STRING;
 
       procedure TRIM (SOURCE : in out BOUNDED_WIDE_STRING;
                       LEFT   : in WIDE_MAPS.WIDE_CHARACTER_SET;
@@ -227,7 +245,8 @@ package ADA.STRINGS.WIDE_BOUNDED is
       function HEAD (SOURCE : in BOUNDED_WIDE_STRING;
                      COUNT  : in NATURAL;
                      PAD    : in WIDE_CHARACTER := WIDE_SPACE;
-                     DROP   : in TRUNCATION := ERROR) return BOUNDED_WIDE_STRING;
+                     DROP   : in TRUNCATION := ERROR)
+                       return BOUNDED_WIDE_STRING;
 
       procedure HEAD (SOURCE : in out BOUNDED_WIDE_STRING;
                       COUNT  : in NATURAL;
@@ -237,7 +256,8 @@ package ADA.STRINGS.WIDE_BOUNDED is
       function TAIL (SOURCE : in BOUNDED_WIDE_STRING;
                      COUNT  : in NATURAL;
                      PAD    : in WIDE_CHARACTER := WIDE_SPACE;
-                     DROP   : in TRUNCATION := ERROR) return BOUNDED_WIDE_STRING;
+                     DROP   : in TRUNCATION := ERROR)
+                       return BOUNDED_WIDE_STRING;
 
       procedure TAIL (SOURCE : in out BOUNDED_WIDE_STRING;
                       COUNT  : in NATURAL;

@@ -58,7 +58,8 @@ package ADA.STRINGS.WIDE_FIXED is
    --  Translation.
 
    function TRANSLATE (SOURCE  : in WIDE_STRING;
-                       MAPPING : in WIDE_MAPS.WIDE_CHARACTER_MAPPING) return WIDE_STRING;
+                       MAPPING : in WIDE_MAPS.WIDE_CHARACTER_MAPPING)
+                         return WIDE_STRING;
 
    procedure TRANSLATE (SOURCE  : in out WIDE_STRING;
                         MAPPING : in WIDE_MAPS.WIDE_CHARACTER_MAPPING);
@@ -115,7 +116,8 @@ package ADA.STRINGS.WIDE_FIXED is
 
    --  Selection.
 
-   function TRIM (SOURCE : in WIDE_STRING; SIDE : in TRIM_END) return WIDE_STRING;
+   function TRIM (SOURCE : in WIDE_STRING; SIDE : in TRIM_END)
+     return WIDE_STRING;
 
    procedure TRIM (SOURCE  : in out WIDE_STRING;
                    SIDE    : in TRIM_END;
@@ -152,7 +154,9 @@ package ADA.STRINGS.WIDE_FIXED is
 
    --  Construction.
 
-   function "*" (LEFT : in NATURAL; RIGHT : in WIDE_CHARACTER) return WIDE_STRING;
-   function "*" (LEFT : in NATURAL; RIGHT : in WIDE_STRING)    return WIDE_STRING;
+   function "*" (LEFT : in NATURAL; RIGHT : in WIDE_CHARACTER)
+     return WIDE_STRING;
+   function "*" (LEFT : in NATURAL; RIGHT : in WIDE_STRING)   
+     return WIDE_STRING;
 
 end ADA.STRINGS.WIDE_FIXED;

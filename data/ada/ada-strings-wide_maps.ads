@@ -18,18 +18,26 @@ package ADA.STRINGS.WIDE_MAPS is
 
    type WIDE_CHARACTER_RANGES is array (POSITIVE range <>) of WIDE_CHARACTER_RANGE;
 
-   function TO_SET (RANGES : in WIDE_CHARACTER_RANGES) return WIDE_CHARACTER_SET;
-   function TO_SET (SPAN   : in WIDE_CHARACTER_RANGE)  return WIDE_CHARACTER_SET;
+   function TO_SET (RANGES : in WIDE_CHARACTER_RANGES)
+     return WIDE_CHARACTER_SET;
+   function TO_SET (SPAN   : in WIDE_CHARACTER_RANGE) 
+     return WIDE_CHARACTER_SET;
 
-   function TO_RANGES (SET : in WIDE_CHARACTER_SET) return WIDE_CHARACTER_RANGES;
+   function TO_RANGES (SET : in WIDE_CHARACTER_SET)
+     return WIDE_CHARACTER_RANGES;
 
    function "="   (LEFT, RIGHT : in WIDE_CHARACTER_SET) return BOOLEAN;
 
-   function "not" (RIGHT : in WIDE_CHARACTER_SET)       return WIDE_CHARACTER_SET;
-   function "and" (LEFT, RIGHT : in WIDE_CHARACTER_SET) return WIDE_CHARACTER_SET;
-   function "or"  (LEFT, RIGHT : in WIDE_CHARACTER_SET) return WIDE_CHARACTER_SET;
-   function "xor" (LEFT, RIGHT : in WIDE_CHARACTER_SET) return WIDE_CHARACTER_SET;
-   function "-"   (LEFT, RIGHT : in WIDE_CHARACTER_SET) return WIDE_CHARACTER_SET;
+   function "not" (RIGHT : in WIDE_CHARACTER_SET)      
+     return WIDE_CHARACTER_SET;
+   function "and" (LEFT, RIGHT : in WIDE_CHARACTER_SET)
+     return WIDE_CHARACTER_SET;
+   function "or"  (LEFT, RIGHT : in WIDE_CHARACTER_SET)
+     return WIDE_CHARACTER_SET;
+   function "xor" (LEFT, RIGHT : in WIDE_CHARACTER_SET)
+     return WIDE_CHARACTER_SET;
+   function "-"   (LEFT, RIGHT : in WIDE_CHARACTER_SET)
+     return WIDE_CHARACTER_SET;
 
    function IS_IN (ELEMENT : in WIDE_CHARACTER;
                    SET     : in WIDE_CHARACTER_SET) return BOOLEAN;
@@ -38,14 +46,18 @@ package ADA.STRINGS.WIDE_MAPS is
                        SET      : in WIDE_CHARACTER_SET) return BOOLEAN;
 
    function "<=" (LEFT  : in WIDE_CHARACTER_SET;
-                  RIGHT : in WIDE_CHARACTER_SET) return BOOLEAN renames IS_SUBSET;
+                  RIGHT : in WIDE_CHARACTER_SET)
+                    return BOOLEAN renames IS_SUBSET;
 
    subtype WIDE_CHARACTER_SEQUENCE is WIDE_STRING;
 
-   function TO_SET (SEQUENCE  : in WIDE_CHARACTER_SEQUENCE) return WIDE_CHARACTER_SET;
-   function TO_SET (SINGLETON : in WIDE_CHARACTER)          return WIDE_CHARACTER_SET;
+   function TO_SET (SEQUENCE  : in WIDE_CHARACTER_SEQUENCE)
+     return WIDE_CHARACTER_SET;
+   function TO_SET (SINGLETON : in WIDE_CHARACTER)         
+     return WIDE_CHARACTER_SET;
 
-   function TO_SEQUENCE (SET : in WIDE_CHARACTER_SET) return WIDE_CHARACTER_SEQUENCE;
+   function TO_SEQUENCE (SET : in WIDE_CHARACTER_SET)
+     return WIDE_CHARACTER_SEQUENCE;
 
    --  Mappings.
 
@@ -59,8 +71,10 @@ package ADA.STRINGS.WIDE_MAPS is
    function TO_MAPPING (FROM, TO : in WIDE_CHARACTER_SEQUENCE)
      return WIDE_CHARACTER_MAPPING;
 
-   function TO_DOMAIN (MAP : in WIDE_CHARACTER_MAPPING) return WIDE_CHARACTER_SEQUENCE;
-   function TO_RANGE  (MAP : in WIDE_CHARACTER_MAPPING) return WIDE_CHARACTER_SEQUENCE;
+   function TO_DOMAIN (MAP : in WIDE_CHARACTER_MAPPING)
+     return WIDE_CHARACTER_SEQUENCE;
+   function TO_RANGE  (MAP : in WIDE_CHARACTER_MAPPING)
+     return WIDE_CHARACTER_SEQUENCE;
 
    type WIDE_CHARACTER_MAPPING_FUNCTION is
      access function (FROM : in WIDE_CHARACTER) return WIDE_CHARACTER;
@@ -86,6 +100,7 @@ private
       IMAGE : SEQUENCE_REF;
    end record;
 
-   IDENTITY : constant WIDE_CHARACTER_MAPPING := (DOMAIN => null, IMAGE => null);
+   IDENTITY : constant WIDE_CHARACTER_MAPPING :=
+     (DOMAIN => null, IMAGE => null);
 
 end ADA.STRINGS.WIDE_MAPS;

@@ -24,7 +24,8 @@ package ADA.STRINGS.WIDE_UNBOUNDED is
    function TO_UNBOUNDED_WIDE_STRING (LENGTH : in NATURAL)
      return UNBOUNDED_WIDE_STRING;
 
-   function TO_WIDE_STRING (SOURCE : in UNBOUNDED_WIDE_STRING) return WIDE_STRING;
+   function TO_WIDE_STRING (SOURCE : in UNBOUNDED_WIDE_STRING)
+     return WIDE_STRING;
 
    procedure APPEND (SOURCE   : in out UNBOUNDED_WIDE_STRING;
                      NEW_ITEM : in UNBOUNDED_WIDE_STRING);
@@ -35,19 +36,22 @@ package ADA.STRINGS.WIDE_UNBOUNDED is
    procedure APPEND (SOURCE   : in out UNBOUNDED_WIDE_STRING;
                      NEW_ITEM : in WIDE_CHARACTER);
 
-   function "&" (LEFT, RIGHT : in UNBOUNDED_WIDE_STRING) return UNBOUNDED_WIDE_STRING;
+   function "&" (LEFT, RIGHT : in UNBOUNDED_WIDE_STRING)
+     return UNBOUNDED_WIDE_STRING;
 
    function "&" (LEFT  : in UNBOUNDED_WIDE_STRING;
                  RIGHT : in WIDE_STRING) return UNBOUNDED_WIDE_STRING;
 
    function "&" (LEFT  : in WIDE_STRING;
-                 RIGHT : in UNBOUNDED_WIDE_STRING) return UNBOUNDED_WIDE_STRING;
+                 RIGHT : in UNBOUNDED_WIDE_STRING)
+                   return UNBOUNDED_WIDE_STRING;
 
    function "&" (LEFT  : in UNBOUNDED_WIDE_STRING;
                  RIGHT : in WIDE_CHARACTER) return UNBOUNDED_WIDE_STRING;
 
    function "&" (LEFT  : in WIDE_CHARACTER;
-                 RIGHT : in UNBOUNDED_WIDE_STRING) return UNBOUNDED_WIDE_STRING;
+                 RIGHT : in UNBOUNDED_WIDE_STRING)
+                   return UNBOUNDED_WIDE_STRING;
 
    function ELEMENT (SOURCE : in UNBOUNDED_WIDE_STRING;
                      INDEX  : in POSITIVE) return WIDE_CHARACTER;
@@ -61,24 +65,34 @@ package ADA.STRINGS.WIDE_UNBOUNDED is
                    HIGH   : in NATURAL) return WIDE_STRING;
 
    function "=" (LEFT, RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
-   function "=" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-   function "=" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
+   function "=" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+     return BOOLEAN;
+   function "=" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING)
+     return BOOLEAN;
 
    function "<" (LEFT, RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
-   function "<" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-   function "<" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
+   function "<" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+     return BOOLEAN;
+   function "<" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING)
+     return BOOLEAN;
 
    function "<=" (LEFT, RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
-   function "<=" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-   function "<=" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
+   function "<=" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+     return BOOLEAN;
+   function "<=" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING)
+     return BOOLEAN;
 
    function ">" (LEFT, RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
-   function ">" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-   function ">" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
+   function ">" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+     return BOOLEAN;
+   function ">" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING)
+     return BOOLEAN;
 
    function ">=" (LEFT, RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
-   function ">=" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING) return BOOLEAN;
-   function ">=" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING) return BOOLEAN;
+   function ">=" (LEFT : in UNBOUNDED_WIDE_STRING; RIGHT : in WIDE_STRING)
+     return BOOLEAN;
+   function ">=" (LEFT : in WIDE_STRING; RIGHT : in UNBOUNDED_WIDE_STRING)
+     return BOOLEAN;
 
    --  Search.
 
@@ -143,7 +157,8 @@ package ADA.STRINGS.WIDE_UNBOUNDED is
    function REPLACE_SLICE (SOURCE : in UNBOUNDED_WIDE_STRING;
                            LOW    : in POSITIVE;
                            HIGH   : in NATURAL;
-                           BY     : in WIDE_STRING) return UNBOUNDED_WIDE_STRING;
+                           BY     : in WIDE_STRING)
+                             return UNBOUNDED_WIDE_STRING;
 
    procedure REPLACE_SLICE (SOURCE : in out UNBOUNDED_WIDE_STRING;
                             LOW    : in POSITIVE;
@@ -183,7 +198,8 @@ package ADA.STRINGS.WIDE_UNBOUNDED is
 
    function TRIM (SOURCE : in UNBOUNDED_WIDE_STRING;
                   LEFT   : in WIDE_MAPS.WIDE_CHARACTER_SET;
-                  RIGHT  : in WIDE_MAPS.WIDE_CHARACTER_SET) return UNBOUNDED_WIDE_STRING;
+                  RIGHT  : in WIDE_MAPS.WIDE_CHARACTER_SET)
+                    return UNBOUNDED_WIDE_STRING;
 
    procedure TRIM (SOURCE : in out UNBOUNDED_WIDE_STRING;
                    LEFT   : in WIDE_MAPS.WIDE_CHARACTER_SET;
@@ -191,7 +207,8 @@ package ADA.STRINGS.WIDE_UNBOUNDED is
 
    function HEAD (SOURCE : in UNBOUNDED_WIDE_STRING;
                   COUNT  : in NATURAL;
-                  PAD    : in WIDE_CHARACTER := WIDE_SPACE) return UNBOUNDED_WIDE_STRING;
+                  PAD    : in WIDE_CHARACTER := WIDE_SPACE)
+                    return UNBOUNDED_WIDE_STRING;
 
    procedure HEAD (SOURCE : in out UNBOUNDED_WIDE_STRING;
                    COUNT  : in NATURAL;
@@ -199,7 +216,8 @@ package ADA.STRINGS.WIDE_UNBOUNDED is
 
    function TAIL (SOURCE : in UNBOUNDED_WIDE_STRING;
                   COUNT  : in NATURAL;
-                  PAD    : in WIDE_CHARACTER := WIDE_SPACE) return UNBOUNDED_WIDE_STRING;
+                  PAD    : in WIDE_CHARACTER := WIDE_SPACE)
+                    return UNBOUNDED_WIDE_STRING;
 
    procedure TAIL (SOURCE : in out UNBOUNDED_WIDE_STRING;
                    COUNT  : in NATURAL;
@@ -214,7 +232,8 @@ package ADA.STRINGS.WIDE_UNBOUNDED is
                  RIGHT : in WIDE_STRING) return UNBOUNDED_WIDE_STRING;
 
    function "*" (LEFT  : in NATURAL;
-                 RIGHT : in UNBOUNDED_WIDE_STRING) return UNBOUNDED_WIDE_STRING;
+                 RIGHT : in UNBOUNDED_WIDE_STRING)
+                   return UNBOUNDED_WIDE_STRING;
 
 private
 

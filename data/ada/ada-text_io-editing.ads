@@ -32,7 +32,8 @@ package ADA.TEXT_IO.EDITING is
    package DECIMAL_OUTPUT is
 
       function LENGTH (PIC      : in PICTURE;
-                       CURRENCY : in STRING := DEFAULT_CURRENCY) return NATURAL;
+                       CURRENCY : in STRING := DEFAULT_CURRENCY)
+                         return NATURAL;
 
       function VALID (ITEM     : in NUM;
                       PIC      : in PICTURE;

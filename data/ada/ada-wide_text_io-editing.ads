@@ -32,11 +32,13 @@ package ADA.WIDE_TEXT_IO.EDITING is
    package DECIMAL_OUTPUT is
 
       function LENGTH (PIC      : in PICTURE;
-                       CURRENCY : in WIDE_STRING := DEFAULT_CURRENCY) return NATURAL;
+                       CURRENCY : in WIDE_STRING := DEFAULT_CURRENCY)
+                         return NATURAL;
 
       function VALID (ITEM     : in NUM;
                       PIC      : in PICTURE;
-                      CURRENCY : in WIDE_STRING := DEFAULT_CURRENCY) return BOOLEAN;
+                      CURRENCY : in WIDE_STRING := DEFAULT_CURRENCY)
+                        return BOOLEAN;
 
       function IMAGE (ITEM       : in NUM;
                       PIC        : in PICTURE;
