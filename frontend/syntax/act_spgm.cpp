@@ -308,16 +308,6 @@ void resolve_heading(NODE* s, bool declare_parameters, NODE* completed)
             // The type of a group is resolved once, as the first formal's.
             hide_formals_from(v.formal_parameters, other, v.max_param - 1, v.max_param);
             pv.type = search_yytype(pv.type, 1);
-            // A parameter cannot name its own type: a mark that found a
-            // parameter of this very specification names no type (and
-            // would make the parameter its own type).
-            NODE* found = pv.type != nullptr ? get_object(pv.type) : nullptr;
-            if (found != nullptr && found->nature == N_PARAM_SPEC &&
-                (found == p || found->V.v_param_spec.group_head == p)) {
-                FE_erreur_node(FE_Erreur, NOTFOUND, pv.type,
-                               pv.type->name != nullptr ? name(pv.type->name) : "", (char*)nullptr);
-                pv.type = nullptr;
-            }
             set_parent(p, pv.type);
             if (pv.default_value != nullptr) {
                 NODE* t = get_type(pv.type, 0);
