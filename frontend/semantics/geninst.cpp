@@ -5,10 +5,12 @@
 #include "geninst.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "derive.h"
 #include "noeud_sem.h"
 #include "scope.h"
+#include "sement.h"
 #include "systm.h"
 #include "typeq.h"
 #include "units.h"
@@ -303,7 +305,7 @@ void examine_declaration(NODE* d)
 }
 
 // The primitives of the type a formal is bound to, derived for an
-// instance type.
+// instance type of a type derived (or extended) from that formal.
 LSTNODE* primitives_through_formal(NODE* type, NODE* instance_type, NODE* first_instance,
                                    bool* derives)
 {
@@ -314,9 +316,15 @@ LSTNODE* primitives_through_formal(NODE* type, NODE* instance_type, NODE* first_
             *derives = true;
             break;
         }
-        if (t->nature != N_TYPE || t->V.v_type.type_nature != derived)
+        if (t->nature != N_TYPE ||
+            (t->V.v_type.type_nature != derived && t->V.v_type.type_nature != tag_extended))
             return nullptr;
-        NODE* parent = get_type(t->V.v_type.V.v_type_der.derived_from, 0);
+        // The parent as declared: with the instance active, its type is
+        // the actual's.
+        NODE* mark = t->V.v_type.V.v_type_der.derived_from;
+        NODE* declared = get_object(mark);
+        NODE* parent = declared != nullptr && declared->nature == N_GENERIC_TYPE
+                           ? declared : get_type(mark, 0);
         if (parent == t)
             return nullptr;
         t = parent;
@@ -367,6 +375,81 @@ void child_components(NODE* list)
 }
 
 }  // namespace
+
+static int formal_count(NODE* spgm)
+{
+    int n = 0;
+    for (NODE* f = get_param(spgm); f != nullptr && n < WALK_MAX; f = f->next)
+        ++n;
+    return n;
+}
+
+// The operations inherited from an actual, with the type's own: an own one
+// named like an inherited one with as many formals takes its place.
+static LSTNODE* with_own_primitives(LSTNODE* inherited, LSTNODE** own)
+{
+    if (own == nullptr)
+        return inherited;
+    LSTNODE* tail = inherited;
+    while (tail != nullptr && tail->next != nullptr)
+        tail = tail->next;
+    long n = 0;
+    for (LSTNODE* o = *own; o != nullptr && n < WALK_MAX; o = o->next, ++n) {
+        if (o->node == nullptr)
+            continue;
+        bool replaced = false;
+        for (LSTNODE* c = inherited; c != nullptr && !replaced; c = c->next)
+            if (c->node != nullptr && c->node->name == o->node->name &&
+                formal_count(c->node) == formal_count(o->node)) {
+                c->node = o->node;
+                replaced = true;
+            }
+        if (replaced)
+            continue;
+        LSTNODE* cell = new LSTNODE{nullptr, o->node};
+        if (tail != nullptr)
+            tail->next = cell;
+        else
+            inherited = cell;
+        tail = cell;
+    }
+    return inherited;
+}
+
+static bool derives_from_formal(NODE* type)
+{
+    NODE* t = type;
+    for (int i = 0; t != nullptr && i < NEST_MAX; ++i) {
+        if (t->nature == N_GENERIC_TYPE)
+            return i > 0;
+        if (t->nature != N_TYPE ||
+            (t->V.v_type.type_nature != derived && t->V.v_type.type_nature != tag_extended))
+            return false;
+        NODE* parent = get_type(t->V.v_type.V.v_type_der.derived_from, 0);
+        if (parent == t)
+            return false;
+        t = parent;
+    }
+    return false;
+}
+
+const std::vector<NODE*>& types_derived_from_formals(NODE* generic_package)
+{
+    static std::unordered_map<NODE*, std::vector<NODE*>> known;
+    auto found = known.find(generic_package);
+    if (found != known.end())
+        return found->second;
+    std::vector<NODE*>& types = known[generic_package];
+    if (generic_package != nullptr && generic_package->nature == N_GEN_PKG) {
+        long n = 0;
+        for (NODE* d = generic_package->V.v_pkg_spec.public_part; d != nullptr && n < WALK_MAX;
+             d = d->next, ++n)
+            if (d->nature == N_TYPE && derives_from_formal(d))
+                types.push_back(d);
+    }
+    return types;
+}
+
 
 // ---------------------------------------------------------------- bindings
 
@@ -885,7 +968,7 @@ NODE* constr_type_inst(NODE* type)
     bool derives = false;
     LSTNODE* prims = primitives_through_formal(type, it, list->node, &derives);
     if (derives) {
-        v.primitives = prims;
+        v.primitives = with_own_primitives(prims, primitives_of(type));
     } else {
         LSTNODE** own = primitives_of(type);
         v.primitives = own != nullptr ? *own : nullptr;

@@ -7,6 +7,8 @@
 #ifndef GENINST_H
 #define GENINST_H
 
+#include <vector>
+
 #include "noeud.h"
 
 // One cell of the instance stack; instance NULL marks a barrier.
@@ -45,6 +47,10 @@ void unassoc_generic_instance(NODE* formals);
 NODE* constr_type_inst(NODE* type);
 NODE* bonne_instance(NODE* instance_type, LSTNODE* instances);
 void create_child_inst_type(NODE* type);
+// The types of a generic package's visible part that derive (or extend)
+// from one of its formal types: in an instance they inherit the actual's
+// operations, held by their instance types. Computed once per generic.
+const std::vector<NODE*>& types_derived_from_formals(NODE* generic_package);
 void recurse_create_child_type(NODE* variant_part);
 
 // Where the bindings live, for the services that read them.

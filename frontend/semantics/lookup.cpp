@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ficio.h"
+#include "geninst.h"
 #include "lexical.h"
 #include "noeud_sem.h"
 #include "resolv.h"
@@ -279,6 +280,67 @@ bool hidden_from_use(SCOPE* p, NODE* d)
     return d->begin.offset >= priv->begin.offset;
 }
 
+static void try_primitives(Search& s, LSTNODE* list, NODE* clause);
+
+// Whether the region `p` declares a subprogram named like `inherited` with as
+// many formals: an explicit declaration overrides the inherited one.
+static bool overridden_in(SCOPE* p, NODE* inherited)
+{
+    int want = 0;
+    for (NODE* f = get_param(inherited); f != nullptr; f = f->next)
+        ++want;
+    CTX_SEARCH cur;
+    for (NODE* d = find_in_scope(p, inherited, &cur); d != nullptr;
+         d = find_next_in_scope(p, inherited, &cur)) {
+        if (d->nature != N_SPGM_SPEC && d->nature != N_SPGM_SPEC_RENAMES)
+            continue;
+        int n = 0;
+        for (NODE* f = get_param(d); f != nullptr; f = f->next)
+            ++n;
+        if (n == want)
+            return true;
+    }
+    return false;
+}
+
+// Through a use clause of a package instance: the operations its types
+// derived from a formal type inherit from the actual. They are not declared
+// in the generic's region; the instance types hold them.
+static void walk_instance_inherited(Search& s, NODE* clause, SCOPE* p)
+{
+    NODE* inst = get_object(clause);
+    if (inst == nullptr || inst->nature != N_GEN_PKG_INST)
+        return;
+    NODE* generic = get_object(inst->V.v_gen_pkg_inst.model);
+    if (generic == nullptr || generic->nature != N_GEN_PKG)
+        return;
+    const std::vector<NODE*>& types = types_derived_from_formals(generic);
+    if (types.empty())
+        return;
+    int depth = mark_instance();
+    check_if_instance(clause);
+    empile_instance(inst);
+    for (NODE* t : types) {
+        if (s.acc.stop_flag)
+            break;
+        NODE* it = constr_type_inst(t);
+        if (it == nullptr || it->nature != N_INST_TYPE)
+            continue;
+        LSTNODE* wanted = nullptr;
+        for (LSTNODE* c = it->V.v_inst_type.primitives; c != nullptr; c = c->next)
+            if (c->node != nullptr && c->node->name == s.name->name &&
+                !overridden_in(p, c->node))
+                wanted = new LSTNODE{wanted, c->node};
+        try_primitives(s, wanted, clause);
+        while (wanted != nullptr) {
+            LSTNODE* n = wanted->next;
+            delete wanted;
+            wanted = n;
+        }
+    }
+    release_instance(depth);
+}
+
 static void walk_uses(Search& s)
 {
     for (SCOPE* k = s.start; k != nullptr && !s.acc.stop_flag; k = k->chain) {
@@ -314,6 +376,8 @@ static void walk_uses(Search& s)
                     if (!continue_after(s, d, 0, false))
                         break;
                 }
+                if (!s.acc.stop_flag)
+                    walk_instance_inherited(s, u->node, p);
             }
         }
     }

@@ -70,6 +70,16 @@ TEST(FalseErrors, Profiles)
         check(c);
 }
 
+// Generics and their instances.
+TEST(FalseErrors, Instances)
+{
+    const Case cases[] = {
+        {"inherit_use.adb", 0, ""},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 // Expressions and attributes.
 TEST(FalseErrors, Expressions)
 {
