@@ -25,6 +25,14 @@ QString fill(QString text, const QString& arg)
     return text;
 }
 
+// A character XML 1.0 does not allow anywhere, not even as a reference: the
+// control characters other than tab, line feed and carriage return, and
+// U+FFFE and U+FFFF. (Lone surrogates cannot come from a local file name.)
+bool notXmlChar(ushort u)
+{
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
 QString escaped(const QString& text)
 {
     QString out;
@@ -35,7 +43,11 @@ QString escaped(const QString& text)
         case '"': out += QLatin1String("&quot;"); break;
         case '<': out += QLatin1String("&lt;"); break;
         case '>': out += QLatin1String("&gt;"); break;
-        default: out += c; break;
+        default:
+            // Written as the replacement character, so that the file stays
+            // well-formed.
+            out += notXmlChar(c.unicode()) ? QChar(QChar::ReplacementCharacter) : c;
+            break;
         }
     }
     return out;

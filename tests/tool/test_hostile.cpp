@@ -248,3 +248,20 @@ TEST_F(Hostile, TestedFileNamedTwiceIsAnalysedOnce)
         EXPECT_NE(std::string::npos, read_file(kTmp + "/report.adb.met").find("<PROCEDURE Name=\"REPORT\""));
     }
 }
+
+// A source file name holding control characters: the metric file stays
+// well-formed XML, each character XML forbids written as U+FFFD.
+TEST_F(Hostile, ControlCharactersInNamesKeepTheMetricFileWellFormed)
+{
+    const std::string source = "c\001t\037l\tx.adb";
+    write_file(source, "procedure Ctl is\nbegin\n   null;\nend Ctl;\n");
+    const ToolRun r = measure(source);
+    ASSERT_TRUE(r.child.exited);
+    EXPECT_EQ(0, r.child.status) << r.child.err;
+    const std::string met = read_file(kTmp + "/" + source + ".met");
+    ASSERT_NE(std::string::npos, met.find("<FILE Name=\"c\xEF\xBF\xBDt\xEF\xBF\xBDl\tx.adb\" Dir=\"")) << met;
+    for (char c : met)
+        EXPECT_FALSE((unsigned char)c < 0x20 && c != '\n' && c != '\t' && c != '\r') << int(c);
+    const Child lint = childproc::run_program({"/usr/bin/xmllint", "--noout", kTmp + "/" + source + ".met"}, {});
+    EXPECT_TRUE(lint.exited && lint.status == 0) << lint.err;
+}
