@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,29 @@ bool deja_analyse(const char* name, bool fichier)
         return true;
     unites.push_back(unit.data());
     return false;
+}
+
+// Appends every node of a chain of compilation units that the list does not
+// hold yet, as ajouter_unite does one by one, in time linear in the list
+// and the chain (a file of 100,000 configuration pragmas is as many units).
+void ajouter_chaine(NODE* chain)
+{
+    std::unordered_set<NODE*> present;
+    t_liste_unites* last = nullptr;
+    for (t_liste_unites* c = liste_unites; c != nullptr; c = c->next) {
+        present.insert(c->unit);
+        last = c;
+    }
+    for (NODE* u = chain; u != nullptr; u = u->next) {
+        if (!present.insert(u).second)
+            continue;
+        t_liste_unites* cell = nouvelle_unite(u);
+        if (last != nullptr)
+            last->next = cell;
+        else
+            liste_unites = cell;
+        last = cell;
+    }
 }
 
 }  // namespace
@@ -106,8 +130,7 @@ void analyser_source(char* name)
         return;
     if (fichier) {
         result = FE_ana_file(name);
-        for (NODE* u = result; u != nullptr; u = u->next)
-            liste_unites = ajouter_unite(liste_unites, u);
+        ajouter_chaine(result);
     } else {
         std::vector<char> unit(name, name + strlen(name) + 1);
         to_upper(unit.data());
