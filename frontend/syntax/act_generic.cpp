@@ -161,6 +161,19 @@ NODE* act_generic_formal_add(NODE* formal_part, NODE* declaration, NODE* pragmas
 
 NODE* act_formal_object(NODE* parameters, NODE* semicolon)
 {
+    // The type mark is resolved now when it can be, so that later formals'
+    // defaults see the object typed.
+    if (parameters != nullptr && parameters->nature == N_PARAM_SPEC) {
+        NODE* mark = parameters->V.v_param_spec.type;
+        NODE* found = mark != nullptr ? search_yytype(mark, 0) : nullptr;
+        if (found != nullptr && found != mark && get_object(found) != nullptr &&
+            get_object(found)->nature != N_LEXICAL) {
+            for (NODE* p = parameters; p != nullptr; p = p->next)
+                if (p->nature == N_PARAM_SPEC && p->V.v_param_spec.group_head == parameters)
+                    p->V.v_param_spec.type = found;
+            set_parent(parameters, found);
+        }
+    }
     long n = 0;
     for (NODE* p = parameters; p != nullptr && n < WALK_MAX; p = p->next, ++n)
         if (p->nature == N_PARAM_SPEC)

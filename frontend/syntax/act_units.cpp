@@ -19,6 +19,7 @@
 #include "scope.h"
 #include "signature.h"
 #include "systm.h"
+#include "tbsymb.h"
 #include "units.h"
 
 static void release(NODE* token)
@@ -336,7 +337,11 @@ NODE* act_subtype_attribute(NODE* mark, NODE* tick, NODE* designator)
         return mark;
     POSITION b = mark != nullptr ? mark->begin : designator->begin;
     check_attrib(designator);
-    NODE* left = search_expr(mark, 1);
+    // T'CLASS in a body's heading may name a formal type of the generic the
+    // body completes, visible only once the declaration is found: the class
+    // attribute searches its prefix again, and reports it, when resolved.
+    bool is_class = designator->nature == N_ATTRIBUTE && designator->name == symbol("CLASS");
+    NODE* left = search_expr(mark, is_class ? 0 : 1);
     if (designator->nature == N_ATTRIBUTE) {
         designator->V.v_attrib.left = left;
         set_parent(designator, left);

@@ -75,6 +75,8 @@ TEST(FalseErrors, Instances)
 {
     const Case cases[] = {
         {"inherit_use.adb", 0, ""},
+        {"formal_class.adb", 0, ""},
+        {"formal_class_missing.ads", 5, "[formal_class_missing.ads:3:27] Entity MISSING not found"},
     };
     for (const Case& c : cases)
         check(c);
