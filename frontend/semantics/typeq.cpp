@@ -426,8 +426,13 @@ Step typex_step(TypexWalk& w, NODE* n)
     case N_GEN_PKG:
     case N_MULTI_SOL:
         return answer(nullptr);
-    case N_ATTRIBUTE:
-        return answer(attribute_type(n));
+    case N_ATTRIBUTE: {
+        // F'BASE of a formal type F stands for its actual inside an instance.
+        NODE* t = attribute_type(n);
+        if (t != nullptr && (t->nature == N_GENERIC_TYPE || t->nature == N_INST_TYPE))
+            return go_on(t);
+        return answer(t);
+    }
     case N_SIGNATURE:
         return go_on(n->V.v_signature.object);
     case N_PARENT:

@@ -1,6 +1,7 @@
-// Named numbers initialised by operator expressions keep a universal type,
-// so that they can be used wherever a universal integer can (the exponent
-// of "**" above all). Runs the built program on a fixture.
+// Front-end mends checked on real code through the built program: named
+// numbers initialised by operator expressions keep a universal type (so
+// that they can be the exponent of "**"), and a formal type's 'BASE in an
+// instance's profile denotes the actual's base type.
 #include "common/child_process.h"
 
 #include <gtest/gtest.h>
@@ -9,27 +10,38 @@
 
 namespace {
 
-TEST(NamedNumbers, OperatorValuesStayUniversal)
+// Analyses a fixture of tests/fixtures/fixes that must give no diagnostic.
+void expect_clean(const std::string& file, const std::string& unit)
 {
-    const std::string fixes = std::string(VORMELINK_FIXTURES) + "/fixes/";
-    const std::string file = fixes + "named_power.adb";
-    const std::string lnk = std::string(VORMELINK_TEST_TMP) + "/named_power.lnk";
+    const std::string path = std::string(VORMELINK_FIXTURES) + "/fixes/" + file;
+    const std::string lnk = std::string(VORMELINK_TEST_TMP) + "/" + unit + ".lnk";
     {
         std::FILE* f = std::fopen(lnk.c_str(), "w");
         ASSERT_NE(f, nullptr);
-        std::fprintf(f, "%s NAMED_POWER BODY\n", file.c_str());
+        std::fprintf(f, "%s %s BODY\n", path.c_str(), unit.c_str());
         std::fclose(f);
     }
     const childproc::Child r = childproc::run_tool(
-        {file, "-ADALINK=" + lnk, "-STANDARD=" + childproc::predefined_links(),
+        {path, "-ADALINK=" + lnk, "-STANDARD=" + childproc::predefined_links(),
          std::string("-OUTPUT_DIR=") + VORMELINK_TEST_TMP,
-         std::string("-DORNAK_LOG=") + VORMELINK_TEST_TMP + "/named_power.log"});
+         std::string("-DORNAK_LOG=") + VORMELINK_TEST_TMP + "/" + unit + ".log"});
     ASSERT_TRUE(r.exited);
     const std::string said = r.out + r.err;
     EXPECT_EQ(0, r.status) << said;
     EXPECT_NE(std::string::npos, said.find("End of execution with 0 error and 0 warning"))
         << said;
     EXPECT_EQ(std::string::npos, said.find("not found")) << said;
+}
+
+TEST(NamedNumbers, OperatorValuesStayUniversal)
+{
+    expect_clean("named_power.adb", "NAMED_POWER");
+}
+
+// A formal type's 'BASE in an instance's profile is the actual's base type.
+TEST(InstanceProfiles, FormalBaseIsTheActual)
+{
+    expect_clean("base_formal.adb", "BASE_FORMAL");
 }
 
 } // namespace
