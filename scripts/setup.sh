@@ -25,7 +25,7 @@ if [ -n "$missing" ]; then
   install $missing
 fi
 if [ "${1:-}" = "--corpus" ]; then
-  corpus=(gnat libxmlada-sax12-dev libflorist2022-dev libahven11-dev libtexttools11-dev
+  corpus=(gnat gcc-12-source libxmlada-sax12-dev libflorist2022-dev libahven11-dev libtexttools11-dev
           libadacgi6-dev)
   missing=$(missing_of "${corpus[@]}")
   if [ -n "$missing" ]; then
