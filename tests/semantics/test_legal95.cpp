@@ -1,0 +1,66 @@
+// Legal Ada 95 that the front end once rejected: the tool itself runs on each
+// fixture of tests/fixtures/legal95 and must end cleanly, with every call
+// resolved. Illegal companions keep the same forms reported.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "common/child_process.h"
+
+namespace {
+
+struct Case {
+    const char* file;
+    int status;               // the tool's exit status
+    const char* diagnostics;  // "E CODE LINE" per error or fatal, in order
+};
+
+// Runs the tool on a fixture; the diagnostics as "E CODE LINE" lines.
+childproc::Child run_tool(const std::string& file, std::string* diagnostics)
+{
+    std::string dir = std::string(VORMELINK_FIXTURES) + "/legal95/";
+    std::string out_dir = std::string(VORMELINK_TEST_TMP) + "/legal95_" + file;
+    mkdir(out_dir.c_str(), 0777);
+    childproc::Child c = childproc::run_tool(
+        {dir + file, "-ADALINK=" + dir + "legal95.lnk", "-STANDARD=" + childproc::predefined_links(),
+         "-OUTPUT_DIR=" + out_dir});
+    static const std::regex diag(R"(^[A-Za-z]+-([EF])-([A-Z_]+), \[[^:\]]*:(\d+):\d+\])");
+    std::istringstream lines(c.out + c.err);
+    std::string line;
+    std::smatch m;
+    while (std::getline(lines, line))
+        if (std::regex_search(line, m, diag))
+            *diagnostics += m[1].str() + " " + m[2].str() + " " + m[3].str() + "\n";
+    return c;
+}
+
+void check(const Case& c)
+{
+    SCOPED_TRACE(c.file);
+    std::string diagnostics;
+    childproc::Child r = run_tool(c.file, &diagnostics);
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(c.status, r.status) << r.err;
+    EXPECT_EQ(c.diagnostics, diagnostics) << r.err;
+    if (c.status == 0) {
+        EXPECT_EQ(std::string::npos, r.err.find("Cannot resolve call")) << r.err;
+    }
+}
+
+// A named number whose value is an operator expression is universal, so it
+// fits Integer, Float-less integer types and Long_Integer alike.
+TEST(Legal95, NamedNumbersOfOperatorExpressionsAreUniversal)
+{
+    const Case cases[] = {
+        {"named_numbers.adb", 0, ""},
+        {"named_numbers_bad.adb", 5, "E NOTFOUND 13\nE NOTFOUND 14\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
+}  // namespace
