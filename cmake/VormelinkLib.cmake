@@ -8,10 +8,18 @@ function(vormelink_library name)
   set(_gen)
   foreach(_y ${_yacc})
     get_filename_component(_base ${_y} NAME_WE)
-    bison_target(${name}_${_base} ${_y} ${CMAKE_CURRENT_BINARY_DIR}/${_base}.tab.cpp
+    bison_target(${name}_${_base} ${_y} ${CMAKE_CURRENT_BINARY_DIR}/${_base}.raw.cpp
       DEFINES_FILE ${CMAKE_CURRENT_BINARY_DIR}/${_base}.tab.h
       COMPILE_FLAGS "-Wno-other")
-    list(APPEND _gen ${BISON_${name}_${_base}_OUTPUTS})
+    # The error recovery the parser frame needs (see ParserRecovery.cmake).
+    set(_parser ${CMAKE_CURRENT_BINARY_DIR}/${_base}.tab.cpp)
+    add_custom_command(OUTPUT ${_parser}
+      COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_BINARY_DIR}/${_base}.raw.cpp -DOUT=${_parser}
+              -P ${CMAKE_SOURCE_DIR}/cmake/ParserRecovery.cmake
+      DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${_base}.raw.cpp ${CMAKE_SOURCE_DIR}/cmake/ParserRecovery.cmake
+      COMMENT "Parser error recovery for ${_base}"
+      VERBATIM)
+    list(APPEND _gen ${_parser} ${CMAKE_CURRENT_BINARY_DIR}/${_base}.tab.h)
   endforeach()
   foreach(_l ${_lex})
     get_filename_component(_base ${_l} NAME_WE)

@@ -93,4 +93,18 @@ TEST(FalseErrors, Expressions)
         check(c);
 }
 
+// A second syntax error before any token is shifted: the token is dropped
+// and the parse goes on, one report, the unit analysed.
+TEST(FalseErrors, SyntaxErrorBurstIsOneReport)
+{
+    const diagtest::Child r = analyse("syntax_burst.adb");
+    ASSERT_TRUE(r.exited) << r.err;
+    EXPECT_EQ(5, r.status) << r.err;
+    const std::string report = "Pelmor-E-STXERROR, [syntax_burst.adb:4:22] syntax error on input \"=>\"";
+    const size_t at = r.err.find(report);
+    EXPECT_NE(std::string::npos, at) << r.err;
+    EXPECT_EQ(std::string::npos, r.err.find("STXERROR", at + report.size())) << r.err;
+    EXPECT_EQ(std::string::npos, r.err.find("-F-")) << r.err;
+}
+
 }  // namespace
