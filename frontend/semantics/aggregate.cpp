@@ -380,7 +380,7 @@ NODE* record_copy(NODE* aggregate, const std::vector<Placement>& placed, NODE* a
     for (const Placement& p : placed)
         target_of[p.assoc] = p.target;
     NODE* copy = copy_alone(aggregate);
-    copy->next = aggregate->next;
+    copy->next = (NODE*)aggregate->next;
     if (ancestor_type != nullptr && aggregate->V.v_aggregate.expression != nullptr) {
         int sub = 0;
         NODE* r = get_param_compat(ancestor_type, aggregate->V.v_aggregate.expression, 1, &sub,
@@ -493,7 +493,7 @@ NODE* assoc_array_aggregate(NODE* index, NODE* aggregate, NODE* component_type, 
         return aggregate;
     // Second pass: the resolved copy.
     NODE* copy = copy_alone(aggregate);
-    copy->next = aggregate->next;
+    copy->next = (NODE*)aggregate->next;
     NODE* head = nullptr;
     NODE* last = nullptr;
     for (NODE* a = aggregate->V.v_aggregate.assoc_list; a != nullptr; a = a->next) {

@@ -222,7 +222,7 @@ void take_arguments(NODE* attribute, NODE* arguments)
     attribute->V.v_attrib.args = list;
     set_parent(attribute, list);
     if (attribute->next == arguments) {
-        attribute->next = arguments->next;
+        attribute->next = (NODE*)arguments->next;
         arguments->next = nullptr;
     }
 }

@@ -126,7 +126,7 @@ bool split_at_aggregate(NODE* pragma)
         assoc->parent = pragma;
         if (first->nature == N_ASSOC)
             first->end = e->next != nullptr ? *get_end(e) : e->end;
-        assoc->next = first->next;
+        assoc->next = (NODE*)first->next;
         first->next = assoc;
         return true;
     }

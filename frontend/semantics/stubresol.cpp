@@ -198,7 +198,7 @@ bool two_elements(NODE* value, NODE** first, NODE** second)
     if (a == nullptr || a->next == nullptr || a->next->next != nullptr)
         return false;
     *first = a->nature == N_ASSOC ? a->V.v_assoc.expression : a;
-    *second = a->next->nature == N_ASSOC ? a->next->V.v_assoc.expression : a->next;
+    *second = a->next->nature == N_ASSOC ? a->next->V.v_assoc.expression : (NODE*)a->next;
     return *first != nullptr && *second != nullptr;
 }
 

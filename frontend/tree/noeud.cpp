@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+#include <unordered_set>
 
 const POSITION NULLPOS = {0, 0};
 
@@ -143,17 +144,17 @@ NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int of
 // ---------------------------------------------------------------- list tails
 //
 // Appending walks the whole chain, which makes a list of n items cost
-// O(n^2). The heads of the last few long lists remember their last known
-// node; the next append goes on from there. An entry is used only while
-// its head and its last node are live and the head still has the same
-// second node; freeing either end forgets it, and the whole chain is
-// checked again each time the list doubles.
+// O(n^2). The heads of the last few long lists remember their last node;
+// the next append goes on from there. Every node from a remembered head to
+// its tail is kept in a member set: writing the `next` link of a member
+// (a list cut or relinked by hand) or freeing one forgets every remembered
+// list, so that the next append walks and checks the whole chain again.
+// The whole chain is also checked again each time the list doubles.
 
 enum { TAIL_MIN = 16, TAIL_SLOTS = 8 };
 
 struct TailEntry {
     NODE* head;
-    NODE* head_next;
     NODE* tail;
     long count;      // nodes from head to tail
     long check_at;   // count at which the whole chain is checked again
@@ -161,12 +162,21 @@ struct TailEntry {
 
 static TailEntry tails[TAIL_SLOTS];
 static int tail_victim = 0;
+static std::unordered_set<const void*> tail_members;
+int tails_live = 0;
 
-static void forget_tails(NODE* n)
+static void forget_tails()
 {
     for (TailEntry& e : tails)
-        if (e.head == n || e.tail == n)
-            e.head = nullptr;
+        e.head = nullptr;
+    tail_members.clear();
+    tails_live = 0;
+}
+
+void next_written(const void* link)
+{
+    if (tail_members.count(link) != 0)
+        forget_tails();
 }
 
 static TailEntry* find_tail(NODE* list)
@@ -184,8 +194,9 @@ static TailEntry* find_tail(NODE* list)
 }
 
 // Walks from `from` to the last node, checking every node; returns the
-// last node and adds the steps made to *count.
-static NODE* walk_to_last(NODE* from, NODE* item, long* count)
+// last node and adds the steps made to *count. With `members`, every node
+// walked is entered in the member set.
+static NODE* walk_to_last(NODE* from, NODE* item, long* count, bool members)
 {
     NODE* p = from;
     NODE* mark = from;
@@ -197,6 +208,8 @@ static NODE* walk_to_last(NODE* from, NODE* item, long* count)
         }
         if (p == item)
             chain_loop();
+        if (members)
+            tail_members.insert(p);
         if (p->next == nullptr)
             return p;
         p = p->next;
@@ -221,21 +234,15 @@ NODE* append_yytype(NODE* list, NODE* item)
         return item;
 
     TailEntry* e = find_tail(list);
-    if (e != nullptr &&
-        !(list->nature != N_FREED && list->next == e->head_next && e->tail->nature != N_FREED)) {
-        e->head = nullptr;
-        e = nullptr;
-    }
-
     NODE* last;
     long count;
     bool whole = (e == nullptr || e->count >= e->check_at);
     if (whole) {
         count = 1;
-        last = walk_to_last(list, item, &count);
+        last = walk_to_last(list, item, &count, false);
     } else {
         count = e->count;
-        last = walk_to_last(e->tail, item, &count);
+        last = walk_to_last(e->tail, item, &count, true);
     }
     NODE* tail = last;
     if (item != nullptr) {
@@ -244,10 +251,11 @@ NODE* append_yytype(NODE* list, NODE* item)
         if (!whole) {
             // The nodes before the remembered one were not walked: item is
             // among them exactly when its own chain runs into `last`.
-            tail = walk_to_last(item, last, &count);
+            tail = walk_to_last(item, last, &count, true);
         }
     }
-    last->next = item;
+    // The store's own link: written past the member check.
+    last->next.p = item;
     if (item == nullptr && !whole && e->tail == last)
         return list;
     if (count >= TAIL_MIN) {
@@ -256,12 +264,19 @@ NODE* append_yytype(NODE* list, NODE* item)
             tail_victim = (tail_victim + 1) % TAIL_SLOTS;
             e->check_at = 0;
         }
+        if (whole) {
+            // Checked just now: enter head .. tail as members.
+            for (NODE* p = list; p != last; p = p->next)
+                tail_members.insert(p);
+            tail_members.insert(last);
+            if (item != nullptr)
+                tail_members.insert(item);
+            e->check_at = 2 * count;
+        }
         e->head = list;
-        e->head_next = list->next;
         e->tail = tail;
         e->count = count;
-        if (whole)
-            e->check_at = 2 * count;
+        tails_live = 1;
     } else if (e != nullptr) {
         e->head = nullptr;
     }
@@ -307,7 +322,8 @@ void Xfree_node(NODE** p)
                 name_text(n), (int)n->in_scope);
         return;
     }
-    forget_tails(n);
+    if (tails_live != 0 && tail_members.count(n) != 0)
+        forget_tails();
     n->nature = N_FREED;
     unchain_alloc(n);
     n->next = reserve;
@@ -343,7 +359,7 @@ void replace_def(NODE* from, NODE* to)
     to->alloc_prev = prev;
     to->alloc_next = next_alloc;
     to->decl_scope = scope;
-    to->next = link;
+    to->next.p = link;   // unchanged: no list is cut
 }
 
 // ---------------------------------------------------------------- parents

@@ -956,8 +956,31 @@ enum { NODE_VARIANT_WORDS = 17 };
 
 // ---------------------------------------------------------------- the node
 
+// The `next` link of a node: reads as a NODE*; every write is seen by the
+// node store, whose list-append cache must hear of a list cut or relinked
+// by hand. Copying a link into another link is written as a plain pointer
+// (`a->next = (NODE*)b->next`), so that no write slips past.
+extern int tails_live;
+void next_written(const void* link);
+struct NodeLink {
+    NODE* p;
+    NodeLink() = default;
+    NodeLink(const NodeLink&) = default;
+    NodeLink(NODE* v) : p(v) {}
+    NodeLink& operator=(const NodeLink&) = delete;
+    NodeLink& operator=(NODE* v)
+    {
+        if (tails_live != 0)
+            next_written(this);
+        p = v;
+        return *this;
+    }
+    operator NODE*() const { return p; }
+    NODE* operator->() const { return p; }
+};
+
 struct NODE {
-    NODE* next;
+    NodeLink next;
     NODE* alloc_prev;
     NODE* alloc_next;
     NODE* parent;
@@ -1066,6 +1089,8 @@ struct NODE {
 static_assert(std::is_trivially_copyable<NODE>::value, "nodes are copied word by word");
 static_assert(sizeof(((NODE*)0)->V) == NODE_VARIANT_WORDS * sizeof(void*),
               "the variant area is 17 words; the largest record fits in it");
+static_assert(offsetof(NODE, next) == 0 && sizeof(NodeLink) == sizeof(NODE*),
+              "a node's address is the address of its link");
 static_assert(sizeof(POSITION) == 8, "a position is two 32-bit words");
 static_assert(sizeof(t_nature) == 4, "nature is 32 bits");
 

@@ -343,7 +343,7 @@ TEST(MeasuredUnits, FirstUnitOfTheListAndTheUnitsChainedAfterIt)
     NODE* ub = inFile(body("B", nullptr, null_st()), b);
 
     t_liste_unites* list = nullptr;
-    for (NODE* u : {ua, ua->next, ub, ua})
+    for (NODE* u : {ua, (NODE*)ua->next, ub, ua})
         list = ajouter_unite(list, u);
     char saved[VG_SETTING_SIZE];
     memcpy(saved, vg_rep_metriques, sizeof saved);

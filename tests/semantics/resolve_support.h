@@ -85,7 +85,7 @@ inline std::string describe_args(NODE* n, int depth)
                 s += "default";
             else
                 s += describe(a->V.v_param_assoc.param_value, depth + 1);
-            a = sorted ? a->V.v_param_assoc.next_sorted_param : a->next;
+            a = sorted ? a->V.v_param_assoc.next_sorted_param : (NODE*)a->next;
         } else {
             s += describe(a, depth + 1);
             break;

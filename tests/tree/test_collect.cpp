@@ -87,7 +87,8 @@ TEST(Collect, MarkDepthBoundsRevisits)
     f->nature = N_FREED;
     mark_node(f, 1);
     EXPECT_FALSE(f->mark);
-    c1->next = c2->next = nullptr;
+    c1->next = nullptr;
+    c2->next = nullptr;
     for (NODE* n : {a, b, x, y, spec, body, c1, c2, ms, f})
         n->mark = 1;
 }

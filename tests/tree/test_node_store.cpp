@@ -209,6 +209,25 @@ TEST(NodeStore, LongListsKeepTheirOrderWhenChangedBetweenAppends)
     nodes.push_back(y);
     EXPECT_EQ(chain_of(list), nodes);
 
+    // The list cut in the middle: appending goes after the cut.
+    nodes[20]->next = nullptr;
+    nodes.resize(21);
+    NODE* v = tok();
+    append_yytype(list, v);
+    nodes.push_back(v);
+    EXPECT_EQ(chain_of(list), nodes);
+
+    // Relinked in the middle to another chain: appending goes after it.
+    std::vector<NODE*> spur;
+    NODE* s = make_list(3, &spur);
+    nodes[10]->next = s;
+    nodes.resize(11);
+    nodes.insert(nodes.end(), spur.begin(), spur.end());
+    NODE* u = tok();
+    append_yytype(list, u);
+    nodes.push_back(u);
+    EXPECT_EQ(chain_of(list), nodes);
+
     // The list cut after its head: appending goes after the head.
     list->next = nullptr;
     NODE* z = tok();
@@ -275,6 +294,16 @@ void append_freed_in_chain()
     append_yytype(a, c);
 }
 
+void append_freed_in_long_list()
+{
+    std::vector<NODE*> nodes;
+    NODE* list = make_list(40, &nodes);
+    NODE* item = tok();
+    NODE* p = nodes[20];
+    Xfree_node(&p);   // still linked from nodes[19]
+    append_yytype(list, item);
+}
+
 void append_only_node()
 {
     NODE* a = tok();
@@ -331,6 +360,7 @@ TEST(NodeStoreDeathTest, CorruptedChainsEndWithStatusOne)
     const ChainFault faults[] = {
         {"freed item", append_freed_item, "^chainage d'un noeud libere 3 7 \n$"},
         {"freed node in chain", append_freed_in_chain, "^liberation  d'un noeud chaine\n$"},
+        {"freed node in a long list", append_freed_in_long_list, "^liberation  d'un noeud chaine\n$"},
         {"only node", append_only_node, "^erreur insertion en boucle\n$"},
         {"last node", append_last_node, "^erreur insertion en boucle\n$"},
         {"middle node", append_middle_node, "^erreur insertion en boucle\n$"},
