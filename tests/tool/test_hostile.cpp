@@ -68,6 +68,9 @@ ToolRun measure(const std::string& source)
 TEST_F(Hostile, OneMegabyteTokensAreMeasured)
 {
     const std::string mb(1 << 20, 'q'), upper(1 << 20, 'Q');
+    std::string nuls;
+    for (int i = 0; i < (1 << 16); ++i)
+        nuls += std::string("c\0d\0efgh\0i\0jklmn\0", 16);
     const struct {
         const char* file;
         std::string text;
@@ -80,6 +83,9 @@ TEST_F(Hostile, OneMegabyteTokensAreMeasured)
         {"long_string.adb",
          "procedure Long_String is\n   S : constant String := \"" + mb + "\";\nbegin\n   null;\nend Long_String;\n",
          "<METRIC Key=\"N1_N2\" Value=\"16\"/>"},
+        // NUL bytes all along a comment.
+        {"nul_comment.adb", "procedure Nul_Comment is\nbegin\n   null; --" + nuls + "\nend Nul_Comment;\n",
+         "<METRIC Key=\"Src2\" Value=\"1\"/>"},
         // Only carriage returns: the first comment runs to the end of the file.
         {"cr_only.adb", "procedure Cr_Only is begin null; end Cr_Only; --\r" + std::string(1 << 20, '\r') + "\n",
          "<PROCEDURE Name=\"CR_ONLY\" Line=\"1\" >"},
@@ -91,6 +97,7 @@ TEST_F(Hostile, OneMegabyteTokensAreMeasured)
         ASSERT_TRUE(r.child.exited);
         EXPECT_EQ(0, r.child.status) << r.child.err;
         EXPECT_EQ(std::string::npos, r.child.err.find("flex")) << r.child.err;
+        EXPECT_LT(r.seconds, 5.0);
         const std::string met = read_file(kTmp + "/" + c.file + ".met");
         EXPECT_NE(std::string::npos, met.find(c.in_metrics)) << met.substr(0, 2000);
     }
@@ -264,4 +271,17 @@ TEST_F(Hostile, ControlCharactersInNamesKeepTheMetricFileWellFormed)
         EXPECT_FALSE((unsigned char)c < 0x20 && c != '\n' && c != '\t' && c != '\r') << int(c);
     const Child lint = childproc::run_program({"/usr/bin/xmllint", "--noout", kTmp + "/" + source + ".met"}, {});
     EXPECT_TRUE(lint.exited && lint.status == 0) << lint.err;
+}
+
+// A NUL byte outside comments and strings is the illegal character 00, a
+// byte FF the illegal character ff.
+TEST_F(Hostile, NulByteIsReportedAsItself)
+{
+    write_file("nul.adb", std::string("procedure Nul is\nbegin\n   null; \0\xff\nend Nul;\n", 44));
+    const ToolRun r = measure("nul.adb");
+    ASSERT_TRUE(r.child.exited);
+    EXPECT_EQ(5, r.child.status);
+    EXPECT_NE(std::string::npos, r.child.err.find("Pelmor-E-ILLCHAR, [nul.adb:3:10] illegal character 0x'00'\n"
+                                                  "Pelmor-E-ILLCHAR, [nul.adb:3:11] illegal character 0x'ff'\n"))
+        << r.child.err;
 }
