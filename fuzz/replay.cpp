@@ -1,11 +1,14 @@
 // Replays inputs through the fuzz target's road: every file named, and
 // every file of every folder named (in name order), one after another in
 // this process. Fails when an input ends with a status the tool does not
-// document.
+// document, or, after "--status N", with another status than N ("--status
+// any" goes back to any documented one).
+//   vormelink_replay [--status N|any] PATH... [--status N|any] PATH...
 #include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -46,10 +49,20 @@ int main(int argc, char** argv)
 {
     road::start(argv[0]);
     std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i)
+    std::vector<int> expected;      // -1: any documented status
+    int expect = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--status" && i + 1 < argc) {
+            ++i;
+            expect = std::string(argv[i]) == "any" ? -1 : std::atoi(argv[i]);
+            continue;
+        }
         collect(argv[i], files);
+        expected.resize(files.size(), expect);
+    }
     int bad = 0;
-    for (const std::string& f : files) {
+    for (size_t k = 0; k < files.size(); ++k) {
+        const std::string& f = files[k];
         std::ifstream in(f, std::ios::binary);
         if (!in) {
             std::printf("%s: unreadable\n", f.c_str());
@@ -60,8 +73,9 @@ int main(int argc, char** argv)
         text << in.rdbuf();
         const std::string s = text.str();
         const int status = road::analyse(reinterpret_cast<const uint8_t*>(s.data()), s.size());
-        const bool ok = road::documented_status(status);
-        std::printf("%s: status %d%s\n", f.c_str(), status, ok ? "" : " (not a documented status)");
+        const bool ok = road::documented_status(status) && (expected[k] < 0 || status == expected[k]);
+        std::printf("%s: status %d%s\n", f.c_str(), status,
+                    ok ? "" : expected[k] < 0 ? " (not a documented status)" : " (not the expected status)");
         std::fflush(stdout);
         if (!ok)
             ++bad;

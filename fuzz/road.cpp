@@ -154,7 +154,9 @@ int analyse(const uint8_t* data, size_t size)
             FE_link(const_cast<char*>(link_path.c_str()), NAT_LINK);
             analink();
         }
-        analyser_source(const_cast<char*>(source_path.c_str()));
+        // Every input has the same file name: not analyser_source, which
+        // analyses a file once per run.
+        analyser_nom(const_cast<char*>(source_path.c_str()));
         generer_liste_unites(liste_unites);
         status = ERR_nbErreurs > errors ? ERR_EXIT_ERREUR
                  : ERR_nbAvert > warnings ? ERR_EXIT_AVERT

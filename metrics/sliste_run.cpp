@@ -124,11 +124,14 @@ void liberer_unites(t_liste_unites** head)
 
 void analyser_source(char* name)
 {
+    if (!deja_analyse(name, est_fichier_lisible(name)))
+        analyser_nom(name);
+}
+
+void analyser_nom(char* name)
+{
     NODE* result = nullptr;
-    const bool fichier = est_fichier_lisible(name);
-    if (deja_analyse(name, fichier))
-        return;
-    if (fichier) {
+    if (est_fichier_lisible(name)) {
         result = FE_ana_file(name);
         ajouter_chaine(result);
     } else {

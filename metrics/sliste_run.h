@@ -30,6 +30,8 @@ void liberer_unites(t_liste_unites** head);
 // (upper-cased, body first); its units join liste_unites. A name that yields
 // nothing is fatal (ASYNTAXER "unit not found", status 7).
 void analyser_source(char* name);
+// The analysis of analyser_source, also for a name already analysed.
+void analyser_nom(char* name);
 // Every tested name of vg_liste_analyse, in command-line order.
 void analyser_liste();
 // Analyses every tested name, then writes the metric file of the first

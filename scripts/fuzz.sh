@@ -27,7 +27,7 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -DCMAKE_BUILD_TYPE=R
 cmake --build "$here/build-fuzz" -j "$jobs" --target vormelink_fuzz
 
 mkdir -p "$work/corpus" "$work/findings"
-cp -n "$here"/fuzz/seeds/* "$here"/fuzz/regressions/* "$work/corpus/" 2>/dev/null || true
+find "$here/fuzz/seeds" "$here/fuzz/regressions" -type f ! -name '.*' -exec cp -n {} "$work/corpus/" \;
 export ASAN_OPTIONS=detect_leaks=0:${ASAN_OPTIONS:-}
 end=$(( $(date +%s) + total ))
 runs=0 execs=0
