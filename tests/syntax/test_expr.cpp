@@ -71,8 +71,9 @@ TEST_F(Expr, EachOperatorForm)
         for (NODE* a = assoc; a != nullptr; a = a->next) {
             EXPECT_EQ(a->parent, e) << c.text;
             NODE* v = a->V.v_param_assoc.param_value;
-            if (v != nullptr)
+            if (v != nullptr) {
                 EXPECT_EQ(v->parent, a) << c.text;
+            }
         }
         // Each association lies over its operand as written.
         NODE* right = nth(assoc, c.operands - 1);
@@ -107,8 +108,9 @@ TEST_F(Expr, PrecedenceAndAssociativity)
         ASSERT_NE(e, nullptr) << c.text;
         EXPECT_EQ(kind(e), c.top) << c.text;
         int right = c.left != nullptr ? 1 : 0;
-        if (c.left != nullptr)
+        if (c.left != nullptr) {
             EXPECT_EQ(kind(operand(e, 0)), c.left) << c.text;
+        }
         EXPECT_EQ(kind(operand(e, right)), c.right) << c.text;
     }
 }
@@ -132,8 +134,9 @@ TEST_F(Expr, Literals)
         NODE* e = expression(c.text);
         ASSERT_NE(e, nullptr) << c.text;
         EXPECT_EQ(kind(e), c.kind) << c.text;
-        if (c.token != 0)
+        if (c.token != 0) {
             EXPECT_EQ(e->V.v_lexical.token, c.token) << c.text;
+        }
     }
 }
 
