@@ -1,6 +1,7 @@
 // The tool's command line.
 #include "mancmd.h"
 
+#include "hooks.h"
 #include "msystm.h"
 #include "mstrid.h"
 #include "serror.h"
@@ -72,6 +73,13 @@ void dis_init()
 {
 }
 
+void install_command_tables()
+{
+    layer_hooks.cmd_desc = &COM_struct;
+    layer_hooks.cmd_usage = COM_usage;
+    layer_hooks.cmd_decoded = dis_init;
+}
+
 void cmd_par(int k, int n, char** result)
 {
     uvalt* v = cmdgarg(k, n);
@@ -99,6 +107,7 @@ void analyser_ligne_cmd(int argc, char** argv, char* work)
     if (!work)
         work = own_work;
 
+    install_command_tables();
     initialize_id_table();
     cmdsetlang(2);
     int r = cmdexpand(&argc, &argv);

@@ -15,6 +15,14 @@ extern char vg_fichier_standard[VG_SETTING_SIZE];  // STANDARD, or empty
 extern char vg_dornak_log[VG_SETTING_SIZE];        // DORNAK_LOG, empty when absent
 extern char vg_rep_metriques[VG_SETTING_SIZE];     // OUTPUT_DIR, or "."
 
+// The command as the decoder reads it: descriptor, usage text per language
+// column, and the processing of the decoded values (none).
+extern t_cmd_desc COM_struct;
+extern const char* COM_usage[CMD_NB_LANG];
+void dis_init();
+// Installs the three in the hook table; analyser_ligne_cmd does it first.
+void install_command_tables();
+
 // Option and argument descriptors of the command.
 extern t_opt_desc Opt_001, Opt_002, Opt_003, Opt_004, Opt_005, Opt_006, Opt_007;
 extern t_arg_desc Aar_001, Oar_001, Oar_002, Oar_003, Oar_004, Oar_005, Oar_006;

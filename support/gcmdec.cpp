@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unordered_map>
 
+#include "hooks.h"
+
 int cmd_lang = 2;
 
 const char* cmd_messages[CMD_NB_MESSAGES + CMD_NB_LANG] = {
@@ -45,6 +47,14 @@ void (*cmdextdisplay)(const char*) = nullptr;
 t_cmd_alloc* cmd_allocs = nullptr;
 
 namespace {
+
+// The program's command, installed in the hook table; a program that
+// installed none has an empty command.
+t_cmd_desc& command()
+{
+    static t_cmd_desc none = {};
+    return layer_hooks.cmd_desc ? *layer_hooks.cmd_desc : none;
+}
 
 // Cell of each recorded block, so that a resize finds its cell at once.
 std::unordered_map<void*, t_cmd_alloc*>& alloc_index()
@@ -89,7 +99,7 @@ void emit_text(const QString& text)
 // Usage text of the language column, without the XT line.
 QString usage_text()
 {
-    const char* u = COM_usage[cmd_lang];
+    const char* u = layer_hooks.cmd_usage ? layer_hooks.cmd_usage[cmd_lang] : nullptr;
     if (!u)
         return QString();
     QString t = tr_cmd(u);
@@ -136,14 +146,14 @@ int strmatch(const char* text, const char* name)
     int n = 0;
     while (text[n] && name[n] && fold(text[n]) == fold(name[n]))
         ++n;
-    if (text[n] && name[n] && text[n] != COM_struct.valueSep)
+    if (text[n] && name[n] && text[n] != command().valueSep)
         return 0;
     return n;
 }
 
 bool unescaped_sep_at(const char* t, size_t j)
 {
-    return j > 0 && t[j] == COM_struct.listSep && t[j - 1] != '\\';
+    return j > 0 && t[j] == command().listSep && t[j - 1] != '\\';
 }
 
 bool has_unescaped_sep(const char* t)
@@ -238,7 +248,7 @@ int convert_piece(char* piece, t_arg_desc* arg, t_kwd_desc* kwds)
         // Drop each backslash that stands before a list separator.
         size_t w = 0;
         for (size_t r = 0; piece[r]; ++r) {
-            if (piece[r] == '\\' && piece[r + 1] == COM_struct.listSep)
+            if (piece[r] == '\\' && piece[r + 1] == command().listSep)
                 continue;
             piece[w++] = piece[r];
         }
@@ -286,14 +296,14 @@ int cut_and_convert(char* text, t_arg_desc* arg, t_kwd_desc* kwds)
 
 int decode_option(char* text, const char* typed)
 {
-    const char sep = COM_struct.valueSep;
+    const char sep = command().valueSep;
     t_opt_desc* best = nullptr;
     int best_len = 0;
     int best_state = 0;
     bool exact = false;
     char negated[CMD_NAME_SIZE + 2];
     for (int col = 0; col < CMD_NB_LANG && !exact; ++col) {
-        for (t_opt_desc* o = COM_struct.options; o && !exact; o = o->next) {
+        for (t_opt_desc* o = command().options; o && !exact; o = o->next) {
             for (int form = 0; form < (o->negatable ? 2 : 1) && !exact; ++form) {
                 const char* name = o->names[col];
                 if (form == 1) {
@@ -347,7 +357,7 @@ int decode_option(char* text, const char* typed)
 
 int decode_plain(char* text, const char* typed, int* placed)
 {
-    t_arg_desc* d = COM_struct.positional;
+    t_arg_desc* d = command().positional;
     if (!d)
         return 0;
     // Descriptor placed + 1, or the last one once the chain is exhausted.
@@ -368,7 +378,7 @@ int decode_plain(char* text, const char* typed, int* placed)
 
 int apply_defaults()
 {
-    for (t_opt_desc* o = COM_struct.options; o; o = o->next) {
+    for (t_opt_desc* o = command().options; o; o = o->next) {
         if (o->defaultOn && o->state == 0)
             o->state = 1;
         else if (!o->defaultOn && o->state == 0 && o->negatable)
@@ -428,7 +438,7 @@ bool element_true(int kind, void* elem, const char** name)
 
 int check_rules()
 {
-    for (t_cmd_rule* r = COM_struct.rules; r; r = r->next) {
+    for (t_cmd_rule* r = command().rules; r; r = r->next) {
         const char* n1 = "";
         const char* n2 = "";
         if (!r->elem1 || !r->elem2)
@@ -482,12 +492,12 @@ bool name_char(char c)
 bool option_file_form(const char* a)
 {
     static const char word[] = "OPTION";
-    if (a[0] != COM_struct.optChar || !a[0])
+    if (a[0] != command().optChar || !a[0])
         return false;
     for (int i = 0; i < 6; ++i)
         if (fold(a[1 + i]) != word[i])
             return false;
-    return a[7] == COM_struct.valueSep;
+    return a[7] == command().valueSep;
 }
 
 } // namespace
@@ -586,18 +596,19 @@ int cmdini(int argc, char** argv)
         if (!copy)
             return -1;
         std::memcpy(copy, a, n + 1);
-        const int r = (COM_struct.optChar && copy[0] == COM_struct.optChar)
+        const int r = (command().optChar && copy[0] == command().optChar)
                           ? decode_option(copy + 1, a + 1)
                           : decode_plain(copy, a, &placed);
         if (r)
             return -1;
     }
-    for (t_arg_desc* d = COM_struct.positional; d; d = d->next)
+    for (t_arg_desc* d = command().positional; d; d = d->next)
         if (!d->values && !d->optional)
             return fail(CMD_MSG_ARG_MISSING, d->names[cmd_lang]);
     if (apply_defaults())
         return -1;
-    dis_init();
+    if (layer_hooks.cmd_decoded)
+        layer_hooks.cmd_decoded();
     if (check_rules())
         return -1;
     return 0;
@@ -607,7 +618,7 @@ uvalt* cmdgarg(int k, int n)
 {
     if (k < 1 || n < 1)
         return nullptr;
-    t_arg_desc* d = COM_struct.positional;
+    t_arg_desc* d = command().positional;
     for (int i = 1; d && i < k; ++i)
         d = d->next;
     return nth_value(d, n);
@@ -616,7 +627,7 @@ uvalt* cmdgarg(int k, int n)
 int cmdtopt(const char* name)
 {
     int k = 1;
-    for (t_opt_desc* o = COM_struct.options; o; o = o->next, ++k) {
+    for (t_opt_desc* o = command().options; o; o = o->next, ++k) {
         if (name && std::strcmp(o->names[cmd_lang], name) == 0) {
             if (o->state == 1)
                 return k;
@@ -635,7 +646,7 @@ uvalt* cmdgopt(int k, int n)
         return nullptr;
     if (k < 0)
         k = -k;
-    t_opt_desc* o = COM_struct.options;
+    t_opt_desc* o = command().options;
     for (int i = 1; o && i < k; ++i)
         o = o->next;
     if (!o || !o->arg)

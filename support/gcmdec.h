@@ -1,6 +1,7 @@
 // Table-driven command-line decoder, with response files and environment
-// references. The program declares its command in COM_struct and COM_usage
-// and supplies dis_init(); the decoder records what it finds in the tables.
+// references. The program installs its command descriptor, its usage texts
+// and its processing of the decoded values in the hook table (hooks.h); the
+// decoder records what it finds in the descriptor.
 #ifndef GCMDEC_H
 #define GCMDEC_H
 
@@ -111,11 +112,6 @@ struct t_cmd_alloc
     void* block;
     t_cmd_alloc* next;
 };
-
-// Supplied by the program.
-extern t_cmd_desc COM_struct;
-extern const char* COM_usage[CMD_NB_LANG];
-void dis_init();
 
 // Decoder state.
 extern int cmd_lang;

@@ -9,7 +9,7 @@
 #include "compat.h"
 #include "ficio.h"
 #include "geninst.h"
-#include "lexical.h"
+#include "tokens.h"
 #include "lookup.h"
 #include "noeud_sem.h"
 #include "resolexp.h"

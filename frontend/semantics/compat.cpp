@@ -10,7 +10,6 @@
 #include "attrib.h"
 #include "geninst.h"
 #include "noeud_sem.h"
-#include "parser.h"
 #include "predef.h"
 #include "resolexp.h"
 #include "resolv.h"
@@ -611,7 +610,7 @@ static NODE* formal_type(NODE* formal)
 
 static void trace_call_failure(NODE* callee)
 {
-    if (!yydebug || callee == nullptr)
+    if (!parser_debug || callee == nullptr)
         return;
     SCOPE* s = callee->decl_scope;
     trace("procedure %s nature : %s [%d] in scope %s \n", name_or(callee, "???"),

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "collect.h"
 #include "derive.h"
 #include "noeud_sem.h"
 #include "scope.h"
@@ -18,8 +19,6 @@
 STACK_INST* top_stack_instance = nullptr;
 STACK_INST* bottom_stack_instance = nullptr;
 int level_pile = 0;
-int max_level_pile = 0;
-int nb_empile = 0;
 int curr_inst = 0;
 NODE* last_instance = nullptr;
 int nb_instantiation = 0;

@@ -21,8 +21,6 @@ struct STACK_INST {
 extern STACK_INST* top_stack_instance;
 extern STACK_INST* bottom_stack_instance;
 extern int level_pile;        // cells on the stack, barriers included
-extern int max_level_pile;    // greatest depth reached
-extern int nb_empile;         // pushes made
 extern int curr_inst;         // rank of the instance bound last; 0 after a release
 extern NODE* last_instance;   // instances being analysed, newest first
 extern int nb_instantiation;  // length of that chain

@@ -6,7 +6,6 @@
 
 #include "ficio.h"
 #include "geninst.h"
-#include "lexical.h"
 #include "noeud_sem.h"
 #include "resolv.h"
 #include "scope.h"
@@ -15,6 +14,7 @@
 #include "typeq.h"
 #include "systm.h"
 #include "tbsymb.h"
+#include "tokens.h"
 
 static const char* kind_name(const NODE* n)
 {

@@ -6,7 +6,7 @@
 
 #include "ficio.h"
 #include "geninst.h"
-#include "lexical.h"
+#include "tokens.h"
 #include "lookup.h"
 #include "noeud_sem.h"
 #include "pragma.h"

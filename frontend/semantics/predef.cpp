@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "derive.h"
-#include "lexical.h"
+#include "tokens.h"
 #include "lookup.h"
 #include "noeud_sem.h"
 #include "scope.h"

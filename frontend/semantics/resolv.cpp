@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ficio.h"
-#include "lexical.h"
+#include "tokens.h"
 #include "noeud_sem.h"
 #include "scope.h"
 #include "systm.h"

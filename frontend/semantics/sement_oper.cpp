@@ -7,7 +7,7 @@
 #include "compat.h"
 #include "derive.h"
 #include "geninst.h"
-#include "lexical.h"
+#include "tokens.h"
 #include "noeud.h"
 #include "noeud_sem.h"
 #include "predef.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "attrib.h"
-#include "lexical.h"
+#include "tokens.h"
 #include "geninst.h"
 #include "loopguard.h"
 #include "noeud_sem.h"

@@ -12,6 +12,7 @@
 #include "act_types.h"
 #include "chargement.h"
 #include "derive.h"
+#include "ficio.h"
 #include "genactual.h"
 #include "lexical.h"
 #include "lookup.h"
@@ -54,7 +55,7 @@ static void release_chain(NODE* chain)
 
 static void trace_level()
 {
-    if (yydebug)
+    if (parser_debug)
         std::printf("level:  %d \n", level);
 }
 
@@ -517,7 +518,7 @@ NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
             declare_formals_of(z);
             resolve_heading(s, false, z);
         } else {
-            if (yydebug)
+            if (parser_debug)
                 std::printf("resol: procedure spec %s not_found\n", name(s->name));
             own = true;
         }

@@ -17,7 +17,7 @@ extern LSTNODE* tmp_liste_type;
 // Number of the last instantiation analysed.
 extern int inst_rng;
 
-// Changes of `level`, traced under yydebug.
+// Changes of `level`, traced under parser_debug.
 void level_up();
 void level_down();
 

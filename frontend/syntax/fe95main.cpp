@@ -9,6 +9,7 @@
 #include "lexical.h"
 #include "noeud.h"
 #include "parser.h"
+#include "semhooks.h"
 #include "systm.h"
 #include "tbsymb.h"
 
@@ -24,6 +25,7 @@ void FE_init(int size_user_data, int size_unit_user_data)
         FE_erreur(FE_Fatale, SIZEERR, NULL, 0, 0, "FE_SIZE_UNIT_USER_DATA", (char*)NULL);
     initialised_level = 1;
     active_finalize = 1;
+    install_semantic_hooks();
     init_ktab();
 }
 
@@ -52,7 +54,7 @@ static void first_call()
         return;
     initialised_level = 2;
     analink();
-    yydebug = 0;
+    parser_debug = 0;
     bool known = false;
     if (!parse_unit_file(symbol("STANDARD"), NAT_SPEC, &known))
         FE_erreur(FE_Fatale, STDNOTFOUND, NULL, 0, 0, (char*)NULL);
@@ -75,7 +77,7 @@ static void each_call()
     first_call();
     vg_current_ana_mode = vg_ana_mode;
     if (std::getenv("VELKA_FE95YYDEBUG"))
-        yydebug = 1;
+        parser_debug = 1;
 }
 
 NODE* FE_ana_file(char* path)

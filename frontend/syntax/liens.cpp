@@ -181,7 +181,7 @@ void traite()
         to_upper(u.data());
         t_nat_lnk kind = natur == NAT_SPEC_MARKED ? NAT_SPEC : natur;
         last_unit = add_unit(u.data(), symbol(ficname.c_str()), parent_filename, kind,
-                             natur == NAT_SPEC_MARKED ? 1 : 0, mode83, over);
+                             natur == NAT_SPEC_MARKED ? 1 : 0, mode83, over, link_line);
         break;
     }
     case NAT_LINK:

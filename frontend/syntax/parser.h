@@ -7,7 +7,6 @@ struct NODE;
 
 // Token node of the lookahead, written by the scanner.
 extern NODE* yylval;
-extern int yydebug;
 extern int yynerrs;
 
 // Parses the input selected by the pending entry pseudo-token; 0 when the

@@ -44,7 +44,7 @@ static const char* show(const char* text)
 NODE* FE_srctsc(char* text, char* name, int line, int token)
 {
     fe_first_call();
-    yydebug = 0;
+    parser_debug = 0;
     if (text == nullptr || *text == '\0')
         return nullptr;
     inc_buffer(text, symbol(name != nullptr ? name : ""), line, 0, vg_ana_mode);

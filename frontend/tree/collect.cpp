@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "ficio.h"
-#include "geninst.h"
 #include "systm.h"
 #include "tbsymb.h"
 
 #pragma GCC diagnostic error "-Wswitch"
 
 int cnt_nature[NB_NATURE][CNT_COLUMNS];
+int max_level_pile = 0;
+int nb_empile = 0;
 
 // Marks each node of a cell list; a list that comes back on itself stops.
 static void mark_cells(LSTNODE* list, int depth)

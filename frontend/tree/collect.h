@@ -9,6 +9,10 @@
 // freeable (the last bumped by dmp_cnt_nature).
 enum { CNT_SCOPE = 0, CNT_RESOLVE, CNT_MATCH, CNT_SPGM_CALL, CNT_FREEABLE, CNT_COLUMNS };
 extern int cnt_nature[NB_NATURE][CNT_COLUMNS];
+// Figures of the generic instantiation stack, kept by the instantiation:
+// the greatest depth reached and the pushes made.
+extern int max_level_pile;
+extern int nb_empile;
 
 // Marks the chain `list` and what it refers to; a node already marked is
 // gone through again with one less depth, and depth 0 does not descend.

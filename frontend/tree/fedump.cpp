@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ficio.h"
+#include "hooks.h"
 #include "mfmath.h"
-#include "noeud_sem.h"
 #include "systm.h"
 #include "tbsymb.h"
 
@@ -724,7 +724,10 @@ DUMP_FN(PKG_RENAMES)
     B_(pkg_renames, instance);
     U_(pkg_renames);
     H_(pkg_renames, original_pkg_spec);
-    full_name(L, get_object(n->V.v_pkg_renames.original_pkg_spec));
+    NODE* original = n->V.v_pkg_renames.original_pkg_spec;
+    if (layer_hooks.renamed_object)
+        original = layer_hooks.renamed_object(original);
+    full_name(L, original);
 }
 
 DUMP_FN(SPGM_BODY_RENAMES)

@@ -13,13 +13,11 @@
 
 FILE* fe_trace_file = nullptr;
 
-// The parser's debug switch lives with the grammar; a program built without
-// the parser has none.
-extern int yydebug;
+int parser_debug = 0;
 
 int fe_parser_debug()
 {
-    return yydebug != 0;
+    return parser_debug != 0;
 }
 
 // Bounded copy: at most size - 1 bytes, always terminated. Returns 0 when

@@ -54,6 +54,9 @@ void closetrace();
 int trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 int trace(const QString& text);
 
+// The parser's debug switch (the grammar driver's trace and the layers'
+// debugging traces); the parser takes it up at each parse.
+extern int parser_debug;
 // Nonzero while the parser's debug switch is set.
 int fe_parser_debug();
 

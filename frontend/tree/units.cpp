@@ -7,12 +7,10 @@
 #include <unistd.h>
 
 #include "ficio.h"
+#include "hooks.h"
 #include "systm.h"
 #include "tbsymb.h"
 
-#include "liens.h"
-#include "scope.h"
-#include "unitsig.h"
 
 ARBRE* unit_arbre = nullptr;
 ARBRE* unit_premier = nullptr;
@@ -134,7 +132,8 @@ void set_separate_unit(NODE* body, NODE* separate_kw, NODE* parent_unit, NODE* n
         }
     }
     set_unit(body, NAT_BODY, body, 1);
-    set_unit_signature(body);
+    if (layer_hooks.set_unit_signature)
+        layer_hooks.set_unit_signature(body);
 }
 
 // ---------------------------------------------------------------- unit table
@@ -180,6 +179,7 @@ static void set_flag(UNIT* u, unsigned flag, bool on)
 struct Entry {
     IDENT* file;
     IDENT* link;
+    int line;       // of the entry in the link file
     int ada83;
     int over;
 };
@@ -204,8 +204,7 @@ static void take_body(UNIT* u, const Entry& e)
 static void merge_report(t_level_err level, fe_t_erreur code, const Entry& e, const char* a1,
                          const char* a2, const char* a3)
 {
-    int line = link_line;
-    FE_erreur(level, code, e.link, line, 1, a1, a2, a3, (char*)nullptr);
+    FE_erreur(level, code, e.link, e.line, 1, a1, a2, a3, (char*)nullptr);
 }
 
 static void link_changed(t_level_err level, const char* word, UNIT* u, const Entry& e)
@@ -327,15 +326,15 @@ static UNIT* register_one(const char* text, const Entry& e, t_nat_lnk kind, UNIT
 }
 
 UNIT* add_unit_X(const char* name_text, IDENT* file, IDENT* link_file, t_nat_lnk kind,
-                 UNIT* child, int spec_marked, int ada83, int over)
+                 UNIT* child, int spec_marked, int ada83, int over, int line)
 {
     if (name_text == nullptr)
         return nullptr;
     std::string text(name_text);    // the caller's text is left as it is
-    Entry e = {file, link_file, ada83, over};
+    Entry e = {file, link_file, line, ada83, over};
     UNIT* first = register_one(text.c_str(), e, kind, child, spec_marked);
     UNIT* cur = first;
-    const Entry none = {nullptr, link_file, 0, 0};
+    const Entry none = {nullptr, link_file, line, 0, 0};
     for (size_t dot = text.rfind('.'); dot != std::string::npos; dot = text.rfind('.')) {
         text.resize(dot);
         cur = register_one(text.c_str(), none, NAT_LINK, cur, 0);
@@ -344,9 +343,9 @@ UNIT* add_unit_X(const char* name_text, IDENT* file, IDENT* link_file, t_nat_lnk
 }
 
 UNIT* add_unit(const char* name_text, IDENT* file, IDENT* link_file, t_nat_lnk kind,
-               int spec_marked, int ada83, int over)
+               int spec_marked, int ada83, int over, int line)
 {
-    last_unit = add_unit_X(name_text, file, link_file, kind, nullptr, spec_marked, ada83, over);
+    last_unit = add_unit_X(name_text, file, link_file, kind, nullptr, spec_marked, ada83, over, line);
     return last_unit;
 }
 
@@ -454,9 +453,11 @@ void set_unit(NODE* name_node, t_nat_lnk part, NODE* unit, int add_to_file)
     if (part == NAT_SPEC) {
         u->spec_node = unit;
         if (strcmp(name(full), "STANDARD") == 0) {
-            set_standard_scope(unit);
+            if (layer_hooks.set_standard_scope)
+                layer_hooks.set_standard_scope(unit);
         } else if (strchr(name(full), '.') == nullptr) {
-            add_in_standard_scope(unit, INSERT_OVERLOAD);
+            if (layer_hooks.add_in_standard_scope)
+                layer_hooks.add_in_standard_scope(unit);
         }
     } else if (part == NAT_BODY) {
         u->body_node = unit;

@@ -96,11 +96,12 @@ extern UNIT* last_unit;
 int cmp_unit(ARBRE* node, void* key);
 
 // Registers one link-file entry and the prefixes of its name; `name` is
-// read, never written.
+// read, never written. `line` is the entry's line in link_file, where merge
+// problems are reported (0 when the entry comes from no link file).
 UNIT* add_unit(const char* name, IDENT* file, IDENT* link_file, t_nat_lnk kind,
-               int spec_marked, int ada83, int over);
+               int spec_marked, int ada83, int over, int line = 0);
 UNIT* add_unit_X(const char* name, IDENT* file, IDENT* link_file, t_nat_lnk kind,
-                 UNIT* child, int spec_marked, int ada83, int over);
+                 UNIT* child, int spec_marked, int ada83, int over, int line = 0);
 // The entry of a full name, or NULL.
 UNIT* find_unit(IDENT* full_name);
 

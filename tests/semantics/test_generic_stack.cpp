@@ -3,6 +3,7 @@
 // tree closes into a loop.
 #include "sem_fixture.h"
 
+#include "collect.h"
 #include "geninst.h"
 #include "noeud_sem.h"
 

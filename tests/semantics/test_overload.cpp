@@ -12,6 +12,7 @@
 #include "common/child_process.h"
 
 #include "compat.h"
+#include "ficio.h"
 #include "parser.h"
 #include "predef.h"
 #include "resolexp.h"
@@ -139,7 +140,7 @@ TEST_F(Overload, RejectTraceShowsWholePointers)
     NODE* expected = get_universal_null_access();
     NODE* literal = int_literal();
     const std::string out = childproc::run_forked([&](int) {
-                                yydebug = 1;
+                                parser_debug = 1;
                                 int note = 0;
                                 get_param_compatx(expected, literal, &note, 0, nullptr, nullptr);
                             }).out;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cmd_tables.h"
 #include "gcmdec.h"
+#include "hooks.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,15 @@ void dis_init()
 {
     ++dis_init_calls;
 }
+
+// The decoder reads the command through the hook table, as the tool's own
+// command is installed there.
+static const bool tables_installed = [] {
+    layer_hooks.cmd_desc = &COM_struct;
+    layer_hooks.cmd_usage = COM_usage;
+    layer_hooks.cmd_decoded = dis_init;
+    return true;
+}();
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cmd_tables.h"
 #include "gcmdec.h"
 
 #include <cstdio>

@@ -11,6 +11,7 @@
 #include "syntax_isolate.h"
 #include "act_spgm.h"
 #include "act_stmt.h"
+#include "ficio.h"
 #include "pilesyn.h"
 #include "units.h"
 
@@ -181,11 +182,11 @@ TEST_F(Grammar, StackLimit)
 
 TEST_F(Grammar, DebugOutputGoesToStandardOutput)
 {
-    yydebug = 1;
+    parser_debug = 1;
     ::testing::internal::CaptureStdout();
     parse_text("package P is end P;");
     std::string out = ::testing::internal::GetCapturedStdout();
-    yydebug = 0;
+    parser_debug = 0;
     EXPECT_NE(out.find("Reducing stack by rule 1 "), std::string::npos);
     EXPECT_EQ(count(STXERROR), 0);
 }
@@ -271,7 +272,7 @@ TEST_F(Grammar, EntryTokensSelectTheFragment)
 // conflict counts.
 TEST_F(Grammar, RulesAndConflicts)
 {
-    std::string src = std::string(VORMELINK_FIXTURES) + "/../../frontend/syntax/ada95.y";
+    std::string src = VORMELINK_GRAMMAR;  // with its generated %token declaration
     std::string out = std::string(VORMELINK_TEST_TMP) + "/grammar_check";
     if (std::system("bison --version > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "bison not available";

@@ -137,6 +137,30 @@ TEST_F(Links, IncompleteLinesAreDropped)
     EXPECT_EQ(link_line, 8);
 }
 
+// A unit met again is reported at the line of the entry that meets it, in
+// the link file being read, and in a nested link file at its own line.
+TEST_F(Links, MergeReportsAtTheEntryLine)
+{
+    write("inner.lnk",
+          "-- nested\n"
+          "\n"
+          "q2.ads LM_Q SPEC\n");
+    std::string lnk = write("merge.lnk",
+                            "p1.ads LM_P SPEC\n"
+                            "q1.ads LM_Q SPEC\n"
+                            "-- a comment\n"
+                            "p2.ads LM_P SPEC\n"
+                            "inner.lnk LINK\n");
+    read(lnk);
+    std::vector<int> lines;
+    for (const Report& r : reports())
+        if (r.code == LINKUNITCHG)
+            lines.push_back(r.line);
+    EXPECT_EQ(lines, (std::vector<int>{4, 3}));
+    EXPECT_EQ(spec_of("LM_P"), "p2.ads");
+    EXPECT_EQ(spec_of("LM_Q"), "q2.ads");
+}
+
 TEST_F(Links, LastLineWithoutLineEndAndCrLf)
 {
     read(write("crlf.lnk", "r.ads LC_CRLF SPEC\r\n"

@@ -1,4 +1,4 @@
-// Helpers of the dump and collector tests: text capture, child runs.
+// Helpers of the dump and collector tests: text capture, files.
 #ifndef DUMP_SUPPORT_H
 #define DUMP_SUPPORT_H
 
@@ -14,9 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "common/child_process.h"
-#include "common/front_end.h"
-#include "fe95main.h"
 #include "fedump.h"
 #include "noeud.h"
 #include "systm.h"
@@ -98,22 +95,6 @@ inline std::string fresh_dir(const std::string& leaf)
     return d;
 }
 
-// Runs body in a child with the front end started, the predefined units
-// and the dump fixtures' links registered, in directory dir; the child's
-// exit status (body's result), -1 when it died.
-inline int in_child(const std::string& dir, const std::function<int()>& body)
-{
-    return childproc::run_forked([&](int) {
-               if (chdir(dir.c_str()) != 0)
-                   _exit(90);
-               childproc::start_front_end(std::string(VORMELINK_FIXTURES) + "/dump/dump.lnk",
-                                          quiet_driver);
-               int rc = body();
-               std::fflush(nullptr);
-               _exit(rc);
-           })
-        .status;
-}
 
 inline std::string fixture(const char* leaf)
 {

@@ -1,5 +1,5 @@
-// Node collector: marking depth, release bounds, the statistics sweep, and
-// an analysis after a collection.
+// Node collector: marking depth, release bounds. The statistics sweep over
+// an analysed unit is in the syntax tests.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -139,60 +139,4 @@ TEST(Collect, ReleaseKeepsMarkedFreshScopedLateAndLastTwo)
     for (NODE* n : {marked, fresh, scoped, late, last1, last2})
         n->mark = 1;
     release(nullptr, 0);
-}
-
-// The statistics sweep frees what is not marked, scoped or declared; a
-// further analysis after it runs cleanly.
-TEST(Collect, StatisticsSweepThenAnotherAnalysis)
-{
-    std::string dir = fresh_dir("collect_sweep");
-    ASSERT_FALSE(dir.empty());
-    int rc = in_child(dir, [] {
-        NODE* units = FE_ana_file((char*)fixture("shapes.adb").c_str());
-        if (units == nullptr)
-            return 3;
-        mark_node(units, 1);
-        int before = 0, marked = 0;
-        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next, ++before)
-            marked += n->mark;
-        // A loose node nobody reaches.
-        NODE* loose = alloc_node(nullptr, 0, nullptr, 1, 1, 0, 1);
-        ++before;
-        cnt_nature[N_OBJECT][CNT_SCOPE] = 4;
-        opentrace();
-        dmp_cnt_nature();
-        closetrace();
-        if (loose->nature != N_FREED)
-            return 4;
-        int after = 0, still_marked = 0;
-        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next, ++after)
-            still_marked += n->mark;
-        if (after >= before || still_marked != marked)
-            return 5;
-        if (cnt_nature[N_LEXICAL][CNT_FREEABLE] < 1)
-            return 6;
-        int errors = FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale];
-        NODE* again = FE_ana_file((char*)fixture("other.adb").c_str());
-        if (again == nullptr || again->nature != N_SPGM_BODY)
-            return 7;
-        if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != errors)
-            return 8;
-        return 0;
-    });
-    ASSERT_EQ(rc, 0);
-    std::string t = read_all(dir + "/trace");
-    char size_line[64];
-    snprintf(size_line, sizeof size_line, "taille node: %d octets", (int)sizeof(NODE));
-    EXPECT_TRUE(has_line(t, size_line));
-    char rec_line[80];
-    snprintf(rec_line, sizeof rec_line, "taille %-30s : %3d octets", "t_type_class",
-             (int)sizeof(t_type_class));
-    EXPECT_TRUE(has_line(t, rec_line));
-    EXPECT_TRUE(has_line(t, "noeuds dans les scopes"));
-    EXPECT_TRUE(has_line(t, "cnt_nature: N_OBJECT                           4 "));
-    EXPECT_TRUE(has_line(t, "noeuds freeable"));
-    EXPECT_NE(t.find("\nmax_level "), std::string::npos);
-    EXPECT_NE(t.find("\nno_noeud "), std::string::npos);
-    EXPECT_TRUE(has_line(t, " N_TYPE_CONV : N_TYPE_CONV "));
-    EXPECT_TRUE(has_line(t, " N_OVER3 : N_OVER3 "));
 }

@@ -1,5 +1,5 @@
 // Tree dump: line formats, modes, every kind, bounded descent, the dump
-// file, and the dump of an analysed unit.
+// file. The dump of an analysed unit is in the syntax tests.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -205,61 +205,4 @@ TEST(Dump, DumpFileAndStandardOutput)
     EXPECT_EQ(so, "");
     EXPECT_EQ(dumptxt, def_dumptxt);
     ASSERT_EQ(chdir(cwd), 0);
-}
-
-// The dump of an analysed package and its body.
-TEST(Dump, AnalysedUnit)
-{
-    std::string dir = fresh_dir("dump_unit");
-    ASSERT_FALSE(dir.empty());
-    int rc = in_child(dir, [] {
-        NODE* units = FE_ana_file((char*)fixture("shapes.adb").c_str());
-        if (units == nullptr)
-            return 3;
-        FE_fic_dump_node(units);
-        return 0;
-    });
-    ASSERT_EQ(rc, 0);
-    std::string t = read_all(dir + "/dump_fe.dmp");
-    ASSERT_FALSE(t.empty());
-    std::vector<std::string> l = lines_of(t);
-    ASSERT_GT(l.size(), 30u);
-    // The specification at level 0, its unit descriptor, its body below.
-    EXPECT_EQ(l[0], "noeud non marque");
-    EXPECT_EQ(l[1].rfind("node : 0x", 0), 0u);
-    EXPECT_NE(l[1].find("  nature : N_PKG_SPEC  name : SHAPES  parent:0x00000000"),
-              std::string::npos);
-    EXPECT_EQ(l[2], "fichier : " + fixture("shapes.adb") + " begin :1:1(0) end :9:11(194)");
-    EXPECT_EQ(l[5], "   get_full_name : SHAPES");
-    EXPECT_TRUE(has_line(t, "   ->library_unit_name: SHAPES"));
-    EXPECT_TRUE(has_line(t, "   -> begin_name: 1:9(8)"));
-    EXPECT_TRUE(has_line(t, "   -> end_kw: 9:1(184)"));
-    EXPECT_TRUE(has_line(t, "(   -> with_unit: "));
-    EXPECT_TRUE(has_line(t, "(   ->V.v_pkg_spec.body_pkg: "));
-    // The type, the object, the subprogram of the public part.
-    EXPECT_NE(t.find("  nature : N_TYPE  name : COUNT  parent:"), std::string::npos);
-    EXPECT_NE(t.find("->V.v_type.type_nature: integer\n"), std::string::npos);
-    EXPECT_NE(t.find(")   ->next\n      noeud non marque\n      node : 0x"), std::string::npos);
-    EXPECT_NE(t.find("  nature : N_OBJECT  name : TOTAL  parent:"), std::string::npos);
-    EXPECT_TRUE(has_line(t, "         ->V.v_object.constant: FALSE"));
-    EXPECT_NE(t.find("typename: SHAPES.BUMP\n"), std::string::npos);
-    // The renaming shows the full name of the package it denotes.
-    size_t ren = t.find("  nature : N_PKG_RENAMES  name : ALIAS  parent:");
-    ASSERT_NE(ren, std::string::npos);
-    EXPECT_NE(t.find("         ->V.v_pkg_renames.original_pkg_spec\n", ren), std::string::npos);
-    EXPECT_NE(t.find("\n         get_full_name : SHAPES.INNER\n", ren), std::string::npos);
-    // The statements of BUMP: an assignment, "->next", an if statement.
-    size_t st = t.find("(               ->V.v_spgm_body.statements: \n");
-    ASSERT_NE(st, std::string::npos);
-    size_t as = t.find("nature : N_ASSIGN  parent:", st);
-    size_t nx = t.find("               ->next\n                  noeud non marque\n", as);
-    size_t iff = t.find("nature : N_IF  parent:", as);
-    EXPECT_LT(as, nx);
-    EXPECT_LT(nx, iff);
-    EXPECT_NE(t.find("                     ->V.v_if.then_kw: 15:30(305)\n", iff), std::string::npos);
-    // The body follows the specification at level 0.
-    EXPECT_NE(t.find(")->next\nnoeud non marque\nnode : 0x"), std::string::npos);
-    EXPECT_NE(t.find("  nature : N_PKG_BODY  name : SHAPES  parent:0x00000000\n"
-                     "fichier : " + fixture("shapes.adb") + " begin :11:1(197)"),
-              std::string::npos);
 }

@@ -1,0 +1,153 @@
+// The dump and the collector over units the front end has analysed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "collect.h"
+#include "common/child_process.h"
+#include "common/front_end.h"
+#include "fedump.h"
+#include "ficio.h"
+#include "noeud.h"
+#include "tree/dump_support.h"
+
+using namespace dumptest;
+
+namespace {
+
+// Runs body in a child with the front end started, the predefined units
+// and the dump fixtures' links registered, in directory dir; the child's
+// exit status (body's result), -1 when it died.
+int in_child(const std::string& dir, const std::function<int()>& body)
+{
+    return childproc::run_forked([&](int) {
+               if (chdir(dir.c_str()) != 0)
+                   _exit(90);
+               childproc::start_front_end(std::string(VORMELINK_FIXTURES) + "/dump/dump.lnk",
+                                          quiet_driver);
+               int rc = body();
+               std::fflush(nullptr);
+               _exit(rc);
+           })
+        .status;
+}
+
+}  // namespace
+
+// The dump of an analysed package and its body.
+TEST(Dump, AnalysedUnit)
+{
+    std::string dir = fresh_dir("dump_unit");
+    ASSERT_FALSE(dir.empty());
+    int rc = in_child(dir, [] {
+        NODE* units = FE_ana_file((char*)fixture("shapes.adb").c_str());
+        if (units == nullptr)
+            return 3;
+        FE_fic_dump_node(units);
+        return 0;
+    });
+    ASSERT_EQ(rc, 0);
+    std::string t = read_all(dir + "/dump_fe.dmp");
+    ASSERT_FALSE(t.empty());
+    std::vector<std::string> l = lines_of(t);
+    ASSERT_GT(l.size(), 30u);
+    // The specification at level 0, its unit descriptor, its body below.
+    EXPECT_EQ(l[0], "noeud non marque");
+    EXPECT_EQ(l[1].rfind("node : 0x", 0), 0u);
+    EXPECT_NE(l[1].find("  nature : N_PKG_SPEC  name : SHAPES  parent:0x00000000"),
+              std::string::npos);
+    EXPECT_EQ(l[2], "fichier : " + fixture("shapes.adb") + " begin :1:1(0) end :9:11(194)");
+    EXPECT_EQ(l[5], "   get_full_name : SHAPES");
+    EXPECT_TRUE(has_line(t, "   ->library_unit_name: SHAPES"));
+    EXPECT_TRUE(has_line(t, "   -> begin_name: 1:9(8)"));
+    EXPECT_TRUE(has_line(t, "   -> end_kw: 9:1(184)"));
+    EXPECT_TRUE(has_line(t, "(   -> with_unit: "));
+    EXPECT_TRUE(has_line(t, "(   ->V.v_pkg_spec.body_pkg: "));
+    // The type, the object, the subprogram of the public part.
+    EXPECT_NE(t.find("  nature : N_TYPE  name : COUNT  parent:"), std::string::npos);
+    EXPECT_NE(t.find("->V.v_type.type_nature: integer\n"), std::string::npos);
+    EXPECT_NE(t.find(")   ->next\n      noeud non marque\n      node : 0x"), std::string::npos);
+    EXPECT_NE(t.find("  nature : N_OBJECT  name : TOTAL  parent:"), std::string::npos);
+    EXPECT_TRUE(has_line(t, "         ->V.v_object.constant: FALSE"));
+    EXPECT_NE(t.find("typename: SHAPES.BUMP\n"), std::string::npos);
+    // The renaming shows the full name of the package it denotes.
+    size_t ren = t.find("  nature : N_PKG_RENAMES  name : ALIAS  parent:");
+    ASSERT_NE(ren, std::string::npos);
+    EXPECT_NE(t.find("         ->V.v_pkg_renames.original_pkg_spec\n", ren), std::string::npos);
+    EXPECT_NE(t.find("\n         get_full_name : SHAPES.INNER\n", ren), std::string::npos);
+    // The statements of BUMP: an assignment, "->next", an if statement.
+    size_t st = t.find("(               ->V.v_spgm_body.statements: \n");
+    ASSERT_NE(st, std::string::npos);
+    size_t as = t.find("nature : N_ASSIGN  parent:", st);
+    size_t nx = t.find("               ->next\n                  noeud non marque\n", as);
+    size_t iff = t.find("nature : N_IF  parent:", as);
+    EXPECT_LT(as, nx);
+    EXPECT_LT(nx, iff);
+    EXPECT_NE(t.find("                     ->V.v_if.then_kw: 15:30(305)\n", iff), std::string::npos);
+    // The body follows the specification at level 0.
+    EXPECT_NE(t.find(")->next\nnoeud non marque\nnode : 0x"), std::string::npos);
+    EXPECT_NE(t.find("  nature : N_PKG_BODY  name : SHAPES  parent:0x00000000\n"
+                     "fichier : " + fixture("shapes.adb") + " begin :11:1(197)"),
+              std::string::npos);
+}
+
+// The statistics sweep frees what is not marked, scoped or declared; a
+// further analysis after it runs cleanly.
+TEST(Collect, StatisticsSweepThenAnotherAnalysis)
+{
+    std::string dir = fresh_dir("collect_sweep");
+    ASSERT_FALSE(dir.empty());
+    int rc = in_child(dir, [] {
+        NODE* units = FE_ana_file((char*)fixture("shapes.adb").c_str());
+        if (units == nullptr)
+            return 3;
+        mark_node(units, 1);
+        int before = 0, marked = 0;
+        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next, ++before)
+            marked += n->mark;
+        // A loose node nobody reaches.
+        NODE* loose = alloc_node(nullptr, 0, nullptr, 1, 1, 0, 1);
+        ++before;
+        cnt_nature[N_OBJECT][CNT_SCOPE] = 4;
+        opentrace();
+        dmp_cnt_nature();
+        closetrace();
+        if (loose->nature != N_FREED)
+            return 4;
+        int after = 0, still_marked = 0;
+        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next, ++after)
+            still_marked += n->mark;
+        if (after >= before || still_marked != marked)
+            return 5;
+        if (cnt_nature[N_LEXICAL][CNT_FREEABLE] < 1)
+            return 6;
+        int errors = FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale];
+        NODE* again = FE_ana_file((char*)fixture("other.adb").c_str());
+        if (again == nullptr || again->nature != N_SPGM_BODY)
+            return 7;
+        if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != errors)
+            return 8;
+        return 0;
+    });
+    ASSERT_EQ(rc, 0);
+    std::string t = read_all(dir + "/trace");
+    char size_line[64];
+    snprintf(size_line, sizeof size_line, "taille node: %d octets", (int)sizeof(NODE));
+    EXPECT_TRUE(has_line(t, size_line));
+    char rec_line[80];
+    snprintf(rec_line, sizeof rec_line, "taille %-30s : %3d octets", "t_type_class",
+             (int)sizeof(t_type_class));
+    EXPECT_TRUE(has_line(t, rec_line));
+    EXPECT_TRUE(has_line(t, "noeuds dans les scopes"));
+    EXPECT_TRUE(has_line(t, "cnt_nature: N_OBJECT                           4 "));
+    EXPECT_TRUE(has_line(t, "noeuds freeable"));
+    EXPECT_NE(t.find("\nmax_level "), std::string::npos);
+    EXPECT_NE(t.find("\nno_noeud "), std::string::npos);
+    EXPECT_TRUE(has_line(t, " N_TYPE_CONV : N_TYPE_CONV "));
+    EXPECT_TRUE(has_line(t, " N_OVER3 : N_OVER3 "));
+}
