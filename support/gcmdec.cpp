@@ -280,7 +280,7 @@ int cut_and_convert(char* text, t_arg_desc* arg, t_kwd_desc* kwds)
     size_t from = 1;
     while (*text) {
         size_t j = from;
-        while (text[j] && !(text[j] == COM_struct.listSep && (j == 0 || text[j - 1] != '\\')))
+        while (text[j] && !(text[j] == command().listSep && (j == 0 || text[j - 1] != '\\')))
             ++j;
         const bool more = text[j] != 0;
         text[j] = 0;
