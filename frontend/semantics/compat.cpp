@@ -452,6 +452,15 @@ static int class_fit(NODE* T, NODE* F, NODE* expr, int n, int flags, int* aux, N
             return r;
         }
         return -1;
+    case G_integer:
+    case G_modular:
+        // A universal integer for a formal integer type (a default of an
+        // instance's parameter, for one).
+        return F == ui ? 10 : -1;
+    case G_digits:
+    case G_delta:
+    case G_delta_digits:
+        return F == ur ? 10 : -1;
     case any_fixed:
         if (F == ur)
             return 3;

@@ -1,7 +1,8 @@
 // Front-end mends checked on real code through the built program: named
 // numbers initialised by operator expressions keep a universal type (so
-// that they can be the exponent of "**"), and a formal type's 'BASE in an
-// instance's profile denotes the actual's base type.
+// that they can be the exponent of "**"), a formal type's 'BASE in an
+// instance's profile denotes the actual's base type, and a numeric literal
+// default of a formal scalar type is kept.
 #include "common/child_process.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,12 @@ TEST(NamedNumbers, OperatorValuesStayUniversal)
 TEST(InstanceProfiles, FormalBaseIsTheActual)
 {
     expect_clean("base_formal.adb", "BASE_FORMAL");
+}
+
+// A default of a formal scalar type resolves, so a call may leave it out.
+TEST(InstanceProfiles, DefaultsOfFormalScalarTypes)
+{
+    expect_clean("formal_defaults.adb", "FORMAL_DEFAULTS");
 }
 
 } // namespace
