@@ -241,6 +241,26 @@ void try_primitive_list(OperSearch& s, LSTNODE* list, NODE* mark)
     }
 }
 
+static bool listed(LSTNODE** list, NODE* d)
+{
+    for (LSTNODE* c = list != nullptr ? *list : nullptr; c != nullptr; c = c->next)
+        if (c->node == d)
+            return true;
+    return false;
+}
+
+// The operations of `list` that neither `a` nor `b` holds.
+static void try_partial_list(OperSearch& s, LSTNODE* list, LSTNODE** a, LSTNODE** b, NODE* mark)
+{
+    for (LSTNODE* c = list; c != nullptr; c = c->next) {
+        NODE* d = c->node;
+        if (d == nullptr || d->name != s.op->name || listed(a, d) || listed(b, d))
+            continue;
+        if (try_candidate(s, d, d->decl_scope, mark) && stampable(d))
+            search_stamp(d, s.acc.stamp);
+    }
+}
+
 void walk_use_types(OperSearch& s, SCOPE* start)
 {
     for (SCOPE* k = start; k != nullptr && !s.acc.stop_flag; k = k->chain) {
@@ -258,11 +278,20 @@ void walk_use_types(OperSearch& s, SCOPE* start)
                     LSTNODE** own = primitives_of(type);
                     if (own != nullptr)
                         try_primitive_list(s, *own, t->node);
+                    LSTNODE** more = nullptr;
                     if (entity != nullptr && entity != type) {
-                        LSTNODE** more = primitives_of(entity);
+                        more = primitives_of(entity);
                         if (more != nullptr)
                             try_primitive_list(s, *more, t->node);
                     }
+                    // The operations declared with a private type before its
+                    // full declaration stay on the partial view's own list.
+                    NODE* partial = entity != nullptr && entity->nature == N_TYPEINC
+                                        ? entity
+                                        : type->nature == N_TYPE ? type->V.v_type.type_inc
+                                                                 : nullptr;
+                    if (partial != nullptr && partial->nature == N_TYPEINC)
+                        try_partial_list(s, partial->V.v_type.primitives, own, more, t->node);
                 }
                 release_instance(depth);
             }

@@ -1,8 +1,9 @@
 // Front-end mends checked on real code through the built program: named
 // numbers initialised by operator expressions keep a universal type (so
 // that they can be the exponent of "**"), a formal type's 'BASE in an
-// instance's profile denotes the actual's base type, and a numeric literal
-// default of a formal scalar type is kept.
+// instance's profile denotes the actual's base type, a numeric literal
+// default of a formal scalar type is kept, and use type shows the operators
+// of a private type whose full type is a record.
 #include "common/child_process.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,13 @@ TEST(InstanceProfiles, FormalBaseIsTheActual)
 TEST(InstanceProfiles, DefaultsOfFormalScalarTypes)
 {
     expect_clean("formal_defaults.adb", "FORMAL_DEFAULTS");
+}
+
+// use type shows the operators declared with a private type whose full
+// type is a record (Unbounded_String, Bounded_String).
+TEST(UseType, OperatorsOfAPrivateRecordType)
+{
+    expect_clean("use_type_private.adb", "USE_TYPE_PRIVATE");
 }
 
 } // namespace
