@@ -255,12 +255,15 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
 }
 
 // The nature a target type is matched by: the written one for the classes
-// of types, else that of its full view.
+// of types, else that of its full view; a generic formal type is matched as
+// the concrete types of its class (literals and null fit it).
 static int target_nature(NODE* T)
 {
     int tn = raw_nature(T);
     if (T->nature == N_TYPE && tn != G_discrete && tn != any_fixed && tn != any_scalar &&
         tn != classe)
+        tn = get_type_nature(T);
+    else if (T->nature == N_GENERIC_TYPE)
         tn = get_type_nature(T);
     return tn;
 }

@@ -63,4 +63,18 @@ TEST(Legal95, NamedNumbersOfOperatorExpressionsAreUniversal)
         check(c);
 }
 
+// Inside a generic unit, numeric literals fit the formal integer, modular,
+// floating and fixed types, null fits a formal access type, and an
+// aggregate of real literals fits an array of a formal floating type.
+TEST(Legal95, LiteralsAndNullFitGenericFormalTypes)
+{
+    const Case cases[] = {
+        {"formal_literals.adb", 0, ""},
+        {"formal_literals_bad.adb", 5,
+         "E NOTFOUND 10\nE NOTFOUND 11\nE NOTFOUND 12\nE NOTFOUND 15\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
