@@ -537,11 +537,16 @@ NODE* assoc_record_aggregate(NODE* record_type, NODE* aggregate, int flags, int*
     if (aggregate == nullptr || aggregate->nature != N_AGGREGATE)
         return nullptr;
     NODE* base = FE_get_base_type(record_type);
+    // A derived type with a discriminant part of its own: those are its
+    // discriminants, the parent's are constrained by them.
+    NODE* discriminants = is_type_node(record_type) ? record_type->V.v_type.discriminant : nullptr;
     for (int hops = 0; base != nullptr && hops < MAX_HOPS; hops++) {
         if (base->nature == N_INST_TYPE) {
             base = FE_get_base_type(base->V.v_inst_type.model);
             continue;
         }
+        if (discriminants == nullptr && is_type_node(base))
+            discriminants = base->V.v_type.discriminant;
         int k = nature_of(base);
         if (k == derived || k == G_derived) {
             NODE* p = parent_type(base);
@@ -566,7 +571,8 @@ NODE* assoc_record_aggregate(NODE* record_type, NODE* aggregate, int flags, int*
         return nullptr;
     }
     RecordShape shape;
-    chain_to_vector(base->V.v_type.discriminant, shape.discriminants);
+    chain_to_vector(discriminants != nullptr ? discriminants : base->V.v_type.discriminant,
+                    shape.discriminants);
     shape.lists.push_back(base->V.v_type.V.v_type_record.liste_v);
     return check_record(shape, aggregate, flags, aux, nullptr);
 }

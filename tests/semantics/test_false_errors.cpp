@@ -88,6 +88,7 @@ TEST(FalseErrors, Expressions)
     const Case cases[] = {
         {"universal_range.adb", 0, ""},
         {"self_access.adb", 0, ""},
+        {"derived_discriminants.adb", 0, ""},
     };
     for (const Case& c : cases)
         check(c);
