@@ -499,6 +499,51 @@ NODE* get_param_compatx(NODE* T, NODE* expr, int* note, int flags, int* aux, NOD
     return r;
 }
 
+NODE* plain_operand_type(NODE* expr)
+{
+    if (expr == nullptr)
+        return nullptr;
+    switch (expr->nature) {
+    case N_PARENT:
+    case N_AGGREGATE:
+    case N_ATTRIBUTE:
+    case N_MULTI_SOL:
+        return nullptr;
+    default:
+        break;
+    }
+    NODE* F = get_typex(expr, 0, 1);
+    if (F == nullptr || F == expr)
+        return nullptr;
+    F = type_of_subtype(F);
+    if (F == nullptr || F->nature != N_TYPE || raw_nature(F) == classe)
+        return nullptr;
+    return F;
+}
+
+// Follows compat_inner and class_fit for a found type that is a plain
+// N_TYPE other than the target: a numeric target then takes only the
+// universal types.
+bool surely_incompatible(NODE* expected, NODE* F)
+{
+    if (expected == nullptr || F == nullptr)
+        return false;
+    NODE* T = type_of_subtype(expected);
+    if (T == nullptr || T->nature != N_TYPE || T == F || T == get_any_type())
+        return false;
+    switch (target_nature(T)) {
+    case integer:
+        return F != get_universal_integer() && T != get_universal_integer();
+    case modular:
+        return F != get_universal_integer();
+    case float_type:
+        return F != get_internal_float() && F != get_universal_float() &&
+               T != get_universal_float();
+    default:
+        return false;
+    }
+}
+
 NODE* filtre_multi(NODE* T, NODE* multi)
 {
     if (multi == nullptr || multi->nature != N_MULTI_SOL)

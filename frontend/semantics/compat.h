@@ -20,6 +20,16 @@ NODE* get_param_compatx(NODE* expected, NODE* expr, int* note, int flags, int* a
 // The test for one expression or a multiple solution (flags bit 0: take
 // the best of several).
 NODE* get_param_compat(NODE* expected, NODE* expr, int flags, int* aux, NODE** dispatch);
+
+// Quick test for overload resolution: the type an operand is matched by
+// when it is a plain typed expression (not an aggregate, attribute,
+// parenthesised or ambiguous expression, nor of a class-wide, incomplete,
+// generic or instance type), else NULL.
+NODE* plain_operand_type(NODE* expr);
+// True only when get_param_compat(expected, e) gives NULL for every operand
+// e whose plain_operand_type is `found`, without touching e: two distinct
+// numeric types neither of which is universal.
+bool surely_incompatible(NODE* expected, NODE* found);
 // The alternatives of `multi` compatible with `expected`; NULL when none.
 NODE* filtre_multi(NODE* expected, NODE* multi);
 // The operand reading of a type conversion.

@@ -140,7 +140,63 @@ struct OperSearch {
     STR_SOL acc;
     int count;
     int depth;
+    bool quick;           // candidates may be turned down by the quick test
+    bool typed;           // operand_type is known
+    NODE* operand_type;   // plain type of the operand tested first, or NULL
 };
+
+// Operands that resolve_expr gives back as they are.
+bool kept_as_is(const NODE* e)
+{
+    switch (e->nature) {
+    case N_LEXICAL:
+    case N_ATTRIBUTE:
+    case N_CHOICE:
+    case N_STRING_VALUE:
+    case N_INT_VALUE:
+    case N_FLOAT_VALUE:
+    case N_RANGE:
+    case N_AGGREGATE:
+    case N_PARENT:
+    case N_CONSTR_DELTA:
+    case N_CONSTR_DIGIT:
+    case N_MULTI_SOL:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A directly visible candidate that check_oper would turn down at its
+// first operand, found without running it: the operand tested first (the
+// left one, or the only one) is a plain typed expression the candidate's
+// first formal cannot take. check_oper turns such a candidate down with
+// no other effect, so the candidates accepted stay the same.
+bool quick_reject(OperSearch& s, NODE* d)
+{
+    if (!s.quick || d->nature != N_SPGM_SPEC)
+        return false;
+    NODE* f1 = d->V.v_spgm_spec.formal_parameters;
+    if (f1 == nullptr)
+        return false;
+    NODE* operand;
+    if (s.left != nullptr) {
+        NODE* f2 = f1->next;
+        if (f2 == nullptr || f2->next != nullptr)
+            return false;
+        operand = s.left;
+    } else {
+        if (f1->next != nullptr)
+            return false;
+        operand = s.right;
+    }
+    if (!s.typed) {
+        s.typed = true;
+        s.operand_type = operand != nullptr && kept_as_is(operand) ? plain_operand_type(operand)
+                                                                  : nullptr;
+    }
+    return s.operand_type != nullptr && surely_incompatible(get_typex(f1, 0, 0), s.operand_type);
+}
 
 bool stampable(const NODE* d)
 {
@@ -151,6 +207,8 @@ bool stampable(const NODE* d)
 bool try_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
 {
     if (stampable(d) && search_stamp_of(d) == s.acc.stamp)
+        return false;
+    if (clause == nullptr && quick_reject(s, d))
         return false;
     MATCH m = {};
     m.scope = where;
@@ -365,6 +423,10 @@ NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
     s.acc.stamp = begin_search();
     s.count = 0;
     s.depth = mark_instance();
+    // Without traces, since the candidates turned down quickly leave none.
+    s.quick = s.depth == 0 && right != nullptr && !fe_parser_debug() && fe_trace_file == nullptr;
+    s.typed = false;
+    s.operand_type = nullptr;
     SCOPE* start = get_search_top_scope();
     walk_declarations(s, start);
     if (!s.acc.stop_flag)
