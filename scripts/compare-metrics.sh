@@ -9,7 +9,8 @@
 #   example   the bundled example
 #   debian    the Debian Ada library sources (/usr/share/ada/adainclude), with
 #             one link file over all of them (GNAT file naming)
-#   acats     the ACATS units, when scripts/acats.sh is in this tree
+#   acats     the ACATS units GNAT accepts, from the corpus scripts/acats.sh
+#             prepares (ACATS_ROOT, default build/acats)
 # Each binary runs with its own translation root and predefined units: a
 # binary in DIR uses DIR/pelmor and DIR/data (or DIR/../data) unless
 # OLD_PELMORDIR / NEW_PELMORDIR and OLD_DATA / NEW_DATA say otherwise.
@@ -20,7 +21,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 2 ]; then
-  sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,/^set -euo/p' "$0" | grep '^#' | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
 abs() { (cd "$(dirname "$1")" && printf '%s/%s\n' "$(pwd)" "$(basename "$1")"); }
@@ -47,7 +48,7 @@ jobs=${JOBS:-8}
 sets=("$@")
 if [ ${#sets[@]} -eq 0 ]; then
   sets=(fixtures example debian)
-  [ -f "$here/scripts/acats.sh" ] && sets+=(acats)
+  [ -f "${ACATS_ROOT:-$here/build/acats}/acats.lnk" ] && sets+=(acats)
 fi
 
 if [ -n "${KEEP:-}" ]; then
@@ -128,13 +129,16 @@ add_debian() {
 }
 
 add_acats() {
-  local script="$here/scripts/acats.sh"
-  if [ ! -f "$script" ]; then
-    echo "note: no scripts/acats.sh, ACATS set skipped" >&2
+  # The corpus scripts/acats.sh unpacks and splits (ACATS_ROOT, default
+  # build/acats): every unit GNAT accepts, with the suite's link file.
+  local root=${ACATS_ROOT:-$here/build/acats} f
+  if [ ! -f "$root/acats.lnk" ] || [ ! -f "$root/gnat-verdicts.txt" ]; then
+    echo "note: no ACATS corpus in $root (run scripts/acats.sh once), ACATS set skipped" >&2
     return
   fi
-  # The ACATS script lists its runs (id, folder, tested file, link file).
-  bash "$script" --list "$work/acats" >> "$runs"
+  while IFS= read -r f; do
+    add_run "acats/$f" "$root" "units/$f" "$root/acats.lnk"
+  done < <(awk '$1 == "ok" { print $2 }' "$root/gnat-verdicts.txt")
 }
 
 for s in "${sets[@]}"; do
