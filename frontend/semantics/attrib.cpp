@@ -518,6 +518,13 @@ NODE* attrib_class(NODE* attribute, NODE*)
         case G_derived_with_private:
             result = t->V.v_type.tagged;
             break;
+        case incomplet:
+            // A tagged private view (or private extension) seen before or
+            // outside its completion has its own class-wide type.
+            result = t->V.v_type.tagged;
+            if (result == nullptr)
+                trace_kind(t, type_nature_name(nature), "attrib_class");
+            break;
         case G_limited_private:
         case G_derived:
             trace_kind(t, type_nature_name(nature), "attrib_class");

@@ -131,6 +131,9 @@ static NODE* extension_parent(NODE* t)
     if (!is_type_node(t))
         return nullptr;
     int n = raw_nature(t);
+    // A private view that is no private extension goes on at its full view.
+    if (n == incomplet && t->nature == N_TYPEINC && t->V.v_type.V.v_type_inc.derived_from == nullptr)
+        return type_of_subtype(t->V.v_type.V.v_type_inc.full_definition);
     if (n == tag_extended || n == incomplet || n == G_derived || n == G_derived_with_private)
         return type_of_subtype(get_typex(t->V.v_type.V.v_type_der.derived_from, 0, 0));
     return nullptr;

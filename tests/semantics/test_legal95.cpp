@@ -77,4 +77,19 @@ TEST(Legal95, LiteralsAndNullFitGenericFormalTypes)
         check(c);
 }
 
+// T'Class of a tagged private type or of a private extension is a type
+// outside its package too: objects of the type and of its extensions fit
+// it, a type of another class does not.
+TEST(Legal95, ClassWideTypesOfPrivateViews)
+{
+    const Case cases[] = {
+        {"class_wide.adb", 0, ""},
+        // Zoom'Class, Zoom completed as an extension of Base, fits Base'Class.
+        {"class_views.adb", 0, ""},
+        {"class_wide_bad.adb", 5, "E NOTFOUND 12\nE NOTFOUND 13\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
