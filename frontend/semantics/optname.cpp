@@ -90,17 +90,100 @@ static NODE* next_ancestor(NODE* a, NODE* entity)
     return current != nullptr ? current : n;
 }
 
-// Generic packages enclosing the context are read as themselves, not
-// through an instance.
-static void clear_context_instances(NODE* context)
+// The analysis placed at the context: selections through the enclosing
+// subprograms and packages see their bodies' regions, generic units are
+// read as themselves with their formal packages as the instances being
+// analysed. Everything done is undone by leave_context.
+struct Placement {
+    std::vector<NODE*> subprograms;
+    std::vector<NODE*> packages;
+    std::vector<NODE*> generics;
+    std::vector<NODE*> formal_packages;
+};
+
+static bool is_spgm_kind(const NODE* n)
+{
+    return n != nullptr && (n->nature == N_SPGM_SPEC || n->nature == N_GEN_SPGM);
+}
+
+static bool is_pkg_kind(const NODE* n)
+{
+    return n != nullptr && (n->nature == N_PKG_SPEC || n->nature == N_GEN_PKG);
+}
+
+static NODE* generic_formals(NODE* unit)
+{
+    if (unit->nature == N_GEN_PKG)
+        return unit->V.v_pkg_spec.generic_parameters;
+    if (unit->nature == N_GEN_SPGM)
+        return unit->V.v_spgm_spec.generic_parameters;
+    return nullptr;
+}
+
+static void place_generic(NODE* unit, Placement& p)
+{
+    for (NODE* g : p.generics)
+        if (g == unit)
+            return;
+    p.generics.push_back(unit);
+    unassoc_generic_instance(unit);
+    for (NODE* f = generic_formals(unit); f != nullptr; f = f->next) {
+        if (f->nature != N_GENERIC_PACKAGE_PARAM)
+            continue;
+        push_instance(f);
+        p.formal_packages.push_back(f);
+        NODE* model = generic_of_instance(f);
+        if (model != nullptr && model->nature == N_GEN_PKG)
+            set_current_instance(model, f);
+        assoc_generic_instance(get_sorted_assoc(f), 0);
+    }
+}
+
+static void place_at(NODE* context, Placement& p)
 {
     int guard = 0;
     for (NODE* n = context; n != nullptr && guard < 1000; n = ancestor_of(n), ++guard) {
         NODE* spec = n;
-        if (n->nature == N_PKG_BODY)
+        if (n->nature == N_SPGM_BODY)
+            spec = n->V.v_spgm_body.specif;
+        else if (n->nature == N_PKG_BODY)
             spec = n->V.v_pkg_body.spec_pkg;
+        bool has_body = n != spec || (is_spgm_kind(n) && n->V.v_spgm_spec.body_spgm != nullptr &&
+                                      n->V.v_spgm_spec.body_spgm->nature == N_SPGM_BODY) ||
+                        (is_pkg_kind(n) && n->V.v_pkg_spec.body_pkg != nullptr &&
+                         n->V.v_pkg_spec.body_pkg->nature == N_PKG_BODY);
+        if (is_spgm_kind(spec) && has_body && !spec->V.v_spgm_spec.opt_name) {
+            spec->V.v_spgm_spec.opt_name = 1;
+            p.subprograms.push_back(spec);
+        }
+        if (is_pkg_kind(spec) && has_body && !spec->V.v_pkg_spec.opt_name) {
+            spec->V.v_pkg_spec.opt_name = 1;
+            p.packages.push_back(spec);
+        }
         if (spec != nullptr && spec->nature == N_GEN_PKG)
             set_current_instance(spec, nullptr);
+        if (spec != nullptr && (spec->nature == N_GEN_PKG || spec->nature == N_GEN_SPGM))
+            place_generic(spec, p);
+    }
+}
+
+static void leave_context(Placement& p)
+{
+    for (NODE* s : p.subprograms)
+        s->V.v_spgm_spec.opt_name = 0;
+    for (NODE* s : p.packages)
+        s->V.v_pkg_spec.opt_name = 0;
+    for (size_t i = p.formal_packages.size(); i-- > 0;) {
+        NODE* f = p.formal_packages[i];
+        pop_instance(f);
+        NODE* model = generic_of_instance(f);
+        if (model != nullptr && model->nature == N_GEN_PKG)
+            set_current_instance(model, nullptr);
+    }
+    for (NODE* g : p.generics) {
+        unassoc_generic_instance(g);
+        if (g->nature == N_GEN_PKG)
+            set_current_instance(g, nullptr);
     }
 }
 
@@ -243,7 +326,8 @@ int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
     NODE* unit_node = nullptr;
     bool ok = false;
     std::vector<NODE*> seen;
-    clear_context_instances(context);
+    Placement placement;
+    place_at(context, placement);
     for (NODE* a = entity; a != nullptr && !ok; a = next_ancestor(a, entity)) {
         bool loop = false;
         for (NODE* s : seen)
@@ -319,7 +403,7 @@ int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
             result = 0;
     }
     free_chain(candidate);
-    clear_context_instances(context);
+    leave_context(placement);
 
     if (found == nullptr || vg_mode_fullname) {
         char full[FE_NAME_BUF];

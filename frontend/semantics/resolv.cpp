@@ -863,6 +863,8 @@ static SCOPE* selection_region(MATCH* step, MATCH* n, NODE* rest, int direct, bo
     case N_PKG_SPEC:
     case N_GEN_PKG:
         step->kind = N_REFERENCE;
+        if (e->V.v_pkg_spec.opt_name && e->V.v_pkg_spec.body_pkg != nullptr)
+            return get_sub_scope(e->V.v_pkg_spec.body_pkg);
         return get_sub_scope(e);
     case N_OBJECT_TASK_SPEC:
     case N_OBJECT_PROTECTED_SPEC:
@@ -886,7 +888,8 @@ static SCOPE* selection_region(MATCH* step, MATCH* n, NODE* rest, int direct, bo
     case N_GENERIC_SUBROUTINE_PARAM:
     case N_GEN_SPGM:
     case N_GEN_SPGM_INST: {
-        if (e->nature != N_GEN_SPGM_INST && e->V.v_spgm_spec.in_body) {
+        if (e->nature != N_GEN_SPGM_INST &&
+            (e->V.v_spgm_spec.in_body || e->V.v_spgm_spec.opt_name)) {
             step->kind = N_REFERENCE;
             NODE* body = e->V.v_spgm_spec.body_spgm;
             return get_sub_scope(body != nullptr && e->nature != N_SPGM_SPEC_RENAMES ? body : e);

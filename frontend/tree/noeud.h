@@ -592,7 +592,7 @@ struct t_spgm_spec {
     unsigned char return_incomplet_type : 1;
     unsigned char extern_interface : 1;
     unsigned char is_private : 1;
-    unsigned char : 1;
+    unsigned char opt_name : 1;      // optimal names see the body's region
     unsigned char in_body : 1;
     SCOPE* spgm_scope;
 };
@@ -653,7 +653,8 @@ struct t_pkg_spec {
     NODE* body_stub;
     void* pkg_unused3;
     void* pkg_unused4;
-    unsigned char : 6;
+    unsigned char : 5;
+    unsigned char opt_name : 1;      // optimal names see the body's region
     unsigned char body_view : 1;
     unsigned char is_private : 1;
     SCOPE* pkg_scope;

@@ -48,6 +48,9 @@ std::vector<NODE*> members(NODE* u)
             add(u->V.v_spgm_body.specif->V.v_spgm_spec.formal_parameters);
         add(u->V.v_spgm_body.declaration);
         break;
+    case N_PKG_BODY:
+        add(u->V.v_pkg_body.decl_part);
+        break;
     default:
         break;
     }
@@ -124,6 +127,9 @@ std::vector<Answer> ask(const std::vector<std::string>& files, const std::vector
             // "'PATH": the type of the object at PATH.
             bool type_of = !q.entity.empty() && q.entity[0] == '\'';
             NODE* ent = find_path(type_of ? q.entity.substr(1) : q.entity, true);
+            // "@PATH": the entity at PATH in the unit's body.
+            if (!q.entity.empty() && q.entity[0] == '@')
+                ent = find_path(q.entity.substr(1), false);
             if (type_of && ent != nullptr)
                 ent = get_type(ent, 0);
             // "=PATH": the subtype indication of the object at PATH.
@@ -222,6 +228,22 @@ TEST(OptimalName, NamesSeenThroughUseClauseAndHiding)
                     {"USEPA.NESTED.COUNT", "USEPA.NESTED", "COUNT", ""},
                     // Local of the enclosing body, from a nested one.
                     {"USEPA.LOCAL", "USEPA.NESTED", "LOCAL", ""},
+                });
+}
+
+TEST(OptimalName, HiddenLocalOfAnEnclosingBodyIsSelectedThroughIt)
+{
+    check_cases({"runner.adb"},
+                {
+                    // The enclosing body's object, hidden by the inner one.
+                    {"RUNNER.COUNT", "RUNNER.INNER", "RUNNER.COUNT", ""},
+                    {"RUNNER.INNER.COUNT", "RUNNER.INNER", "COUNT", ""},
+                });
+    check_cases({"hb.adb"},
+                {
+                    // A type of the package body hidden in a subprogram:
+                    // the selection through the package sees its body.
+                    {"@HB.T", "HB.RUN", "HB.T", ""},
                 });
 }
 
