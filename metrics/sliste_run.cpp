@@ -146,6 +146,14 @@ void analyser_nom(char* name)
                                                    "Used as a parameter for 'ASYNTAXER' error message"));
 }
 
+// A class parameter cannot be derived from the sources; nothing calls this.
+void warn_class_parameter()
+{
+    met_err_avert("USAGE_CMD",
+                  QCoreApplication::translate("Error Parameter", "class parameter : must be set manually",
+                                              "Used as a parameter for 'USAGE_CMD' error message"));
+}
+
 void analyser_liste()
 {
     check_liste(vg_liste_analyse, analyser_source);

@@ -34,6 +34,8 @@ void analyser_source(char* name);
 void analyser_nom(char* name);
 // Every tested name of vg_liste_analyse, in command-line order.
 void analyser_liste();
+// Warns USAGE_CMD that a class parameter must be set manually.
+void warn_class_parameter();
 // Analyses every tested name, then writes the metric file of the first
 // analysed unit and of the units chained after it.
 void lancer_generation();

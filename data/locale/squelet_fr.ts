@@ -55,6 +55,11 @@
         <comment>Used as a parameter for &apos;NOTSUPPORTED&apos; error message</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>class parameter : must be set manually</source>
+        <comment>Used as a parameter for &apos;USAGE_CMD&apos; error message</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Fatal Error (squelet)</name>
