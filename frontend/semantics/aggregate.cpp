@@ -110,6 +110,15 @@ bool is_value_slot(NODE* n)
     return n->nature == N_OBJECT || n->nature == N_PARAM_SPEC;
 }
 
+// The mark of a slot whose value an `others` choice gave.
+void set_by_others(NODE* target, bool on)
+{
+    if (target->nature == N_PARAM_SPEC)
+        target->V.v_param_spec.by_others = on ? 1 : 0;
+    else if (target->nature == N_OBJECT)
+        target->V.v_object.by_others = on ? 1 : 0;
+}
+
 // Clears the current values of a component list, variants included.
 void clear_values(NODE* list, int depth = 0)
 {
@@ -118,6 +127,7 @@ void clear_values(NODE* list, int depth = 0)
     for (NODE* n = list; n != nullptr; n = n->next) {
         if (is_value_slot(n)) {
             current_value(n) = nullptr;
+            set_by_others(n, false);
         } else if (n->nature == N_DISCRIM_CASE) {
             n->V.v_discrim_case.current_variant = nullptr;
             for (NODE* v = n->V.v_discrim_case.variant_list; v != nullptr; v = v->next)
@@ -348,15 +358,21 @@ bool RecordFill::fill(NODE* aggregate, std::vector<Placement>& placed)
         NODE* expr = others->V.v_assoc.expression;
         NODE* first_target = nullptr;
         for (NODE* d : shape_.discriminants) {
-            if (current_value(d) == nullptr && give_to(d, expr) && first_target == nullptr)
-                first_target = d;
+            if (current_value(d) == nullptr && give_to(d, expr)) {
+                set_by_others(d, true);
+                if (first_target == nullptr)
+                    first_target = d;
+            }
         }
         // Copied: giving values to components leaves the variants as
         // they are, but the cache may be refreshed meanwhile.
         std::vector<NODE*> comps = components();
         for (NODE* t : comps) {
-            if (current_value(t) == nullptr && give_to(t, expr) && first_target == nullptr)
-                first_target = t;
+            if (current_value(t) == nullptr && give_to(t, expr)) {
+                set_by_others(t, true);
+                if (first_target == nullptr)
+                    first_target = t;
+            }
         }
         placed.push_back({others, first_target});
     }

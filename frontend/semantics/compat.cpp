@@ -883,6 +883,7 @@ void assoc_parameters(NODE* callee, NODE* actuals, NODE* call)
                     NODE* pa = slots[k];
                     pa->V.v_param_assoc.param_value = a->V.v_assoc.expression;
                     pa->V.v_param_assoc.implicit_value = 0;
+                    pa->V.v_param_assoc.by_name = 1;
                     pa->begin = a->begin;
                     pa->end = a->end;
                     pa->parent = call;

@@ -343,6 +343,7 @@ void resolv_generic_instance(NODE* instance)
         if (target >= 0 && pending[target] == nullptr && expr != nullptr) {
             NODE* a = assocs[target];
             give_actual(a, expr);
+            a->V.v_param_assoc.by_name = choice != nullptr ? 1 : 0;
             pending[target] = expr;
             written_order.push_back(a);
         }

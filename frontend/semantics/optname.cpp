@@ -90,17 +90,6 @@ static NODE* next_ancestor(NODE* a, NODE* entity)
     return current != nullptr ? current : n;
 }
 
-// The analysis placed at the context: selections through the enclosing
-// subprograms and packages see their bodies' regions, generic units are
-// read as themselves with their formal packages as the instances being
-// analysed. Everything done is undone by leave_context.
-struct Placement {
-    std::vector<NODE*> subprograms;
-    std::vector<NODE*> packages;
-    std::vector<NODE*> generics;
-    std::vector<NODE*> formal_packages;
-};
-
 static bool is_spgm_kind(const NODE* n)
 {
     return n != nullptr && (n->nature == N_SPGM_SPEC || n->nature == N_GEN_SPGM);
@@ -139,7 +128,7 @@ static void place_generic(NODE* unit, Placement& p)
     }
 }
 
-static void place_at(NODE* context, Placement& p)
+void place_analysis_at(NODE* context, Placement& p)
 {
     int guard = 0;
     for (NODE* n = context; n != nullptr && guard < 1000; n = ancestor_of(n), ++guard) {
@@ -152,13 +141,25 @@ static void place_at(NODE* context, Placement& p)
                                       n->V.v_spgm_spec.body_spgm->nature == N_SPGM_BODY) ||
                         (is_pkg_kind(n) && n->V.v_pkg_spec.body_pkg != nullptr &&
                          n->V.v_pkg_spec.body_pkg->nature == N_PKG_BODY);
-        if (is_spgm_kind(spec) && has_body && !spec->V.v_spgm_spec.opt_name) {
-            spec->V.v_spgm_spec.opt_name = 1;
-            p.subprograms.push_back(spec);
-        }
-        if (is_pkg_kind(spec) && has_body && !spec->V.v_pkg_spec.opt_name) {
-            spec->V.v_pkg_spec.opt_name = 1;
-            p.packages.push_back(spec);
+        if (p.local_type) {
+            // Only the bodies the context stands in open their regions.
+            if (n != spec && is_spgm_kind(spec) && !spec->V.v_spgm_spec.in_body) {
+                spec->V.v_spgm_spec.in_body = 1;
+                p.subprograms.push_back(spec);
+            }
+            if (n != spec && is_pkg_kind(spec) && !spec->V.v_pkg_spec.body_view) {
+                spec->V.v_pkg_spec.body_view = 1;
+                p.packages.push_back(spec);
+            }
+        } else {
+            if (is_spgm_kind(spec) && has_body && !spec->V.v_spgm_spec.opt_name) {
+                spec->V.v_spgm_spec.opt_name = 1;
+                p.subprograms.push_back(spec);
+            }
+            if (is_pkg_kind(spec) && has_body && !spec->V.v_pkg_spec.opt_name) {
+                spec->V.v_pkg_spec.opt_name = 1;
+                p.packages.push_back(spec);
+            }
         }
         if (spec != nullptr && spec->nature == N_GEN_PKG)
             set_current_instance(spec, nullptr);
@@ -167,12 +168,20 @@ static void place_at(NODE* context, Placement& p)
     }
 }
 
-static void leave_context(Placement& p)
+void leave_analysis_place(Placement& p)
 {
-    for (NODE* s : p.subprograms)
-        s->V.v_spgm_spec.opt_name = 0;
-    for (NODE* s : p.packages)
-        s->V.v_pkg_spec.opt_name = 0;
+    for (NODE* s : p.subprograms) {
+        if (p.local_type)
+            s->V.v_spgm_spec.in_body = 0;
+        else
+            s->V.v_spgm_spec.opt_name = 0;
+    }
+    for (NODE* s : p.packages) {
+        if (p.local_type)
+            s->V.v_pkg_spec.body_view = 0;
+        else
+            s->V.v_pkg_spec.opt_name = 0;
+    }
     for (size_t i = p.formal_packages.size(); i-- > 0;) {
         NODE* f = p.formal_packages[i];
         pop_instance(f);
@@ -327,7 +336,7 @@ int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
     bool ok = false;
     std::vector<NODE*> seen;
     Placement placement;
-    place_at(context, placement);
+    place_analysis_at(context, placement);
     for (NODE* a = entity; a != nullptr && !ok; a = next_ancestor(a, entity)) {
         bool loop = false;
         for (NODE* s : seen)
@@ -401,9 +410,11 @@ int FE_get_optimal_name(NODE* entity, NODE* context, char* buffer, int length,
         }
         if (pos < 0)
             result = 0;
+    } else {
+        result = 0;   // hidden at the context: nothing written
     }
     free_chain(candidate);
-    leave_context(placement);
+    leave_analysis_place(placement);
 
     if (found == nullptr || vg_mode_fullname) {
         char full[FE_NAME_BUF];

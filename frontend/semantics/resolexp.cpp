@@ -2,6 +2,8 @@
 // operator candidates, ranges, ambiguous operand pairs and named numbers.
 #include "resolexp.h"
 
+#include "collect.h"
+
 #include "compat.h"
 #include "geninst.h"
 #include "lookup.h"
@@ -152,6 +154,7 @@ NODE* resolve_expr(NODE* expr, NODE* expected)
         break;
     }
     default:
+        cnt_nature[expr->nature][CNT_RESOLVE]++;
         r = expr;
         break;
     }
@@ -431,6 +434,8 @@ NODE* filtre_spgm_call(NODE* multi)
     for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next) {
         NODE* alt = c->node;
         NODE* d = alt->V.v_spgm_call.object;
+        if (d != nullptr)
+            cnt_nature[d->nature][CNT_SPGM_CALL]++;
         int depth = mark_instance();
         if (d != nullptr && d->nature == N_GEN_SPGM_INST) {
             empile_instance(d);

@@ -1,6 +1,8 @@
 // Declarative regions and the scope context of the analysis.
 #include "scope.h"
 
+#include "collect.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -354,6 +356,7 @@ void add_in_scope(NODE* decl, t_insert_mode mode)
     SCOPE* target = top_scope;
     while (target != nullptr && (target->flags & SCOPE_NO_ADD))
         target = target->up;
+    cnt_nature[decl->nature][CNT_SCOPE]++;
     if (target == nullptr)
         return;
     enter(target, decl, mode, true, false);
@@ -375,6 +378,7 @@ void add_in_up_scope(NODE* decl, t_insert_mode mode)
     SCOPE* target = start->chain;
     while (target != nullptr && (target->flags & SCOPE_NO_ADD))
         target = target->up;
+    cnt_nature[decl->nature][CNT_SCOPE]++;
     if (target == nullptr || target->chain == nullptr)
         return;
     enter(target, decl, mode, false, true);
@@ -384,6 +388,7 @@ void add_in_standard_scope(NODE* decl, t_insert_mode mode)
 {
     if (decl == nullptr || standard_scope == nullptr)
         return;
+    cnt_nature[decl->nature][CNT_SCOPE]++;
     PTNODE* e = tree_insert(standard_scope, decl->name,
                             mode == INSERT_OVERLOAD ? cmp_ptnode_diff : cmp_ptnode);
     if (e->arbre.status != -2)

@@ -3,6 +3,9 @@
 // stops on a cycle.
 #include "typeq.h"
 
+#include "collect.h"
+#include "optname.h"
+
 #include <cstring>
 
 #include "attrib.h"
@@ -581,13 +584,17 @@ NODE* FE_get_named_subtype(NODE* node)
     return filtre_internal_type(get_typex(node, 0, 3));
 }
 
-NODE* FE_get_local_type(NODE* node, NODE*, int mode)
+NODE* FE_get_local_type(NODE* node, NODE* context, int mode)
 {
+    Placement placement;
+    placement.local_type = true;
+    place_analysis_at(context, placement);
     int depth = mark_instance();
     if (depth > 0)
         empile_instance(nullptr);
     NODE* r = filtre_internal_type(get_typex(node, 0, mode));
     release_instance(depth);
+    leave_analysis_place(placement);
     return r;
 }
 
@@ -697,6 +704,8 @@ int is_discret(NODE* node)
 
 int is_range(NODE* node)
 {
+    if (node != nullptr)
+        cnt_nature[node->nature][CNT_MATCH]++;
     NODE* n = node;
     Guard guard(n);
     while (n != nullptr) {

@@ -154,7 +154,8 @@ struct t_spgm_call {
 struct t_param_assoc {
     NODE* param_name;
     NODE* param_value;
-    unsigned char : 7;
+    unsigned char : 6;
+    unsigned char by_name : 1;       // given by a named association
     unsigned char implicit_value : 1;
     NODE* next_sorted_param;
 };
@@ -352,7 +353,8 @@ struct t_object {
     NODE* private_decl;
     NODE* public_decl;
     NODE* current_value;
-    unsigned char : 2;
+    unsigned char by_others : 1;     // current value given by `others`
+    unsigned char : 1;
     unsigned char in_private_part : 1;
     unsigned char : 2;
     unsigned char access_object : 1;
@@ -604,7 +606,8 @@ struct t_param_spec {
     NODE* current_value;
     t_pmode mode;
     t_pmode stub_mode;
-    unsigned char : 5;
+    unsigned char : 4;
+    unsigned char by_others : 1;     // current value given by `others`
     unsigned char no_check : 1;      // stub parameter written _NOCHECK
     unsigned char disable_out : 1;
     unsigned char disable_in : 1;

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "collect.h"
 #include "noeud.h"
 #include "scope.h"
 #include "stubresol.h"
 #include "tsc_support.h"
+#include "typeq.h"
 
 using syntax_test::Child;
 using syntax_test::run_child;
@@ -403,4 +405,68 @@ TEST(TscValues, ScalarValuesFillArrays)
         else
             EXPECT_EQ(lines_with(after, "INCTYPEXP"), 0) << k.text << "\n" << r.reports;
     }
+}
+
+TEST(TscSeparate, NamedActualsOthersMarksAndCounters)
+{
+    Child r = run_child([] {
+        start_links();
+        FE_srctsc_begin(nullptr, c("t.tsc"), 1, c("TESTED"));
+        int before = cnt_nature[N_OBJECT][CNT_SCOPE];
+        NODE* d = FE_srctsc_declar(c("type R is record A, B : INTEGER; end record;"
+                                     "V : R := (A => 1, others => 2);"
+                                     "Y1 : INTEGER := F (X => 1); Y2 : INTEGER := F (1);"),
+                                   c("t.tsc"), 2, nullptr);
+        say("counted " + std::to_string(cnt_nature[N_OBJECT][CNT_SCOPE] > before));
+        for (NODE* n = d; n != nullptr; n = n->next) {
+            if (n->nature == N_TYPE)
+                for (NODE* f = n->V.v_type.V.v_type_record.liste_v; f != nullptr; f = f->next)
+                    if (f->nature == N_OBJECT)
+                        say("component " + id(f) + " others " +
+                            std::to_string(f->V.v_object.by_others));
+            if (n->nature != N_OBJECT || (id(n) != "Y1" && id(n) != "Y2"))
+                continue;
+            NODE* e = n->V.v_object.expression;
+            NODE* a = e != nullptr && e->nature == N_SPGM_CALL
+                          ? e->V.v_spgm_call.param_assoc_sorted
+                          : nullptr;
+            say(id(n) + " " + kind(e) + " by name " +
+                (a != nullptr ? std::to_string(a->V.v_param_assoc.by_name) : "-"));
+        }
+    });
+    ASSERT_EQ(r.status, 0) << r.reports;
+    EXPECT_TRUE(has(r, "> counted 1")) << r.reports;
+    EXPECT_TRUE(has(r, "> Y1 SPGM_CALL by name 1")) << r.reports;
+    EXPECT_TRUE(has(r, "> Y2 SPGM_CALL by name 0")) << r.reports;
+    EXPECT_TRUE(has(r, "> component A others 0")) << r.reports;
+    EXPECT_TRUE(has(r, "> component B others 1")) << r.reports;
+}
+
+TEST(TscSeparate, LocalTypeInsideABodyLeavesNoFlagBehind)
+{
+    Child r = run_child([] {
+        start_links();
+        NODE* body = FE_ana_unit(c("TESTED"), NAT_BODY);
+        NODE* spec = body != nullptr ? body->V.v_pkg_body.spec_pkg : nullptr;
+        NODE* secret = nullptr;
+        NODE* runit = nullptr;
+        for (NODE* d = body != nullptr ? body->V.v_pkg_body.decl_part : nullptr; d != nullptr;
+             d = d->next) {
+            if (id(d) == "SECRET")
+                secret = d;
+            if (id(d) == "RUNIT" && d->nature == N_SPGM_BODY)
+                runit = d;
+        }
+        if (spec == nullptr || secret == nullptr || runit == nullptr) {
+            say("fixture not found");
+            return;
+        }
+        int view = spec->V.v_pkg_spec.body_view;
+        NODE* t = FE_get_local_type(secret, runit, 0);
+        NODE* s = runit->V.v_spgm_body.specif;
+        say("type " + id(t) + " view kept " + std::to_string(spec->V.v_pkg_spec.body_view == view) +
+            " in body " + std::to_string(s != nullptr ? s->V.v_spgm_spec.in_body : 0));
+    });
+    ASSERT_EQ(r.status, 0) << r.reports;
+    EXPECT_TRUE(has(r, "> type INTEGER view kept 1 in body 0")) << r.reports;
 }
