@@ -5,17 +5,11 @@
 
 #include "compat.h"
 #include "predef.h"
+#include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
 
 namespace {
-
-NODE* strip_parentheses(NODE* e)
-{
-    for (int hops = 0; e != nullptr && e->nature == N_PARENT && hops < 10000; ++hops)
-        e = e->V.v_parent.expr;
-    return e;
-}
 
 // A name or operation inside that was reported already.
 bool reported_node(NODE* n)

@@ -16,6 +16,7 @@
 #include "scope.h"
 #include "sement.h"
 #include "ficio.h"
+#include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
 
@@ -73,13 +74,6 @@ static NODE* type_of_subtype(NODE* t)
     for (int hops = 0; t != nullptr && t->nature == N_SUBTYPE && hops < 64; ++hops)
         t = get_typex(t, 0, 0);
     return t;
-}
-
-static NODE* strip_parentheses(NODE* e)
-{
-    for (int hops = 0; e != nullptr && e->nature == N_PARENT && hops < 10000; ++hops)
-        e = e->V.v_parent.expr;
-    return e;
 }
 
 static bool is_character_nature(int n)

@@ -3,15 +3,11 @@
 
 #include "ficio.h"
 #include "resolexp.h"
+#include "semutil.h"
 #include "systm.h"
 #include "typeq.h"
 
 namespace {
-
-void not_handled(NODE* n, const char* function)
-{
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "sement", function, (char*)nullptr);
-}
 
 bool is_type_kind(const NODE* t)
 {
@@ -51,7 +47,7 @@ NODE* discriminants_of(NODE* type)
     case N_TYPE_PROTECTED_SPEC:
         return t->V.v_type_protected_spec.discriminant;
     default:
-        not_handled(t, "resolve_constraint_discr");
+        not_handled(t, "sement", "resolve_constraint_discr");
         return nullptr;
     }
 }
@@ -72,7 +68,7 @@ NODE* resolve_constraint(NODE* constraint, NODE* type)
     if (t->nature == N_INST_TYPE && t->V.v_inst_type.model != nullptr)
         t = t->V.v_inst_type.model;
     if (!is_type_kind(t)) {
-        not_handled(t, "resolve_constraint");
+        not_handled(t, "sement", "resolve_constraint");
         return constraint;
     }
     int hops = 0;
@@ -142,12 +138,12 @@ NODE* resolve_constraint_array(NODE* associations, NODE* type)
         base->V.v_type.V.v_type_inc.full_definition != nullptr)
         base = base->V.v_type.V.v_type_inc.full_definition;
     if (base == nullptr || (base->nature != N_TYPE && base->nature != N_GENERIC_TYPE)) {
-        not_handled(base != nullptr ? base : associations, "resolve_constraint_array");
+        not_handled(base != nullptr ? base : associations, "sement", "resolve_constraint_array");
         return associations;
     }
     int nat = base->V.v_type.type_nature;
     if (nat != unconstr_array && nat != constr_array && nat != G_array) {
-        not_handled(base, "resolve_constraint_array");
+        not_handled(base, "sement", "resolve_constraint_array");
         return associations;
     }
     NODE* idx = base->V.v_type.V.v_type_array.array_index_definition;

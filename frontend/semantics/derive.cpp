@@ -10,16 +10,12 @@
 #include "noeud_sem.h"
 #include "predef.h"
 #include "scope.h"
+#include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "typeq.h"
 
 namespace {
-
-void not_handled(NODE* n, const char* function)
-{
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "sement", function, (char*)nullptr);
-}
 
 bool is_type_like(const NODE* t)
 {
@@ -125,7 +121,7 @@ void add_cond_primitive(NODE* type, NODE* op)
         l = primitives_of(type);
         break;
     default:
-        not_handled(type, "add_cond_primitive");
+        not_handled(type, "sement", "add_cond_primitive");
         return;
     }
     if (on_list(*l, op))
@@ -217,7 +213,7 @@ NODE* get_base_type(NODE* node)
         case N_TYPE_PROTECTED_SPEC:
             return n;
         default:
-            not_handled(n, "get_base_type");
+            not_handled(n, "sement", "get_base_type");
             return n;
         }
     }
@@ -243,7 +239,7 @@ int exist_derived(NODE* op, NODE* parent, NODE* derived_type)
     bool spgm = op->nature == N_SPGM_SPEC || op->nature == N_SPGM_SPEC_RENAMES ||
                 op->nature == N_GENERIC_SUBROUTINE_PARAM;
     if (!spgm && op->nature != N_CST_ENUM) {
-        not_handled(op, "exist_derived");
+        not_handled(op, "sement", "exist_derived");
         return 0;
     }
     long hops = 0;
@@ -406,7 +402,7 @@ NODE* derive_fct(NODE* op, NODE* parent, NODE* derived_type, int declare, NODE* 
         break;
     }
     default:
-        not_handled(source, "derive_fct");
+        not_handled(source, "sement", "derive_fct");
         release_instance(depth);
         return n;
     }
@@ -474,7 +470,7 @@ LSTNODE* derive_primitives(NODE* parent_mark, NODE* derived_type, NODE* partial_
                 source = *primitives_of(base);
                 break;
             default:
-                not_handled(base, "derive_primitives");
+                not_handled(base, "sement", "derive_primitives");
                 break;
             }
         }

@@ -12,6 +12,7 @@
 #include "noeud_sem.h"
 #include "scope.h"
 #include "sement.h"
+#include "semutil.h"
 #include "systm.h"
 #include "typeq.h"
 #include "units.h"
@@ -27,12 +28,6 @@ namespace {
 
 // Bound on every walk over links that a faulty tree could close.
 enum { WALK_MAX = 100000, NEST_MAX = 64 };
-
-void not_handled(NODE* n, const char* function)
-{
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "noeud", function,
-                   (char*)nullptr);
-}
 
 // Words of the variant area used for bindings. The records leave them
 // unused; the asserts keep them clear of every named field.
@@ -175,7 +170,7 @@ void bind_instance_body(NODE* inst)
         assoc_generic_instance(get_sorted_assoc(inst), curr_inst);
         break;
     default:
-        not_handled(inst, "empile_instance");
+        not_handled(inst, "noeud", "empile_instance");
         break;
     }
 }
@@ -196,7 +191,7 @@ void unbind_instance(NODE* inst)
             unassoc_generic_instance(generic->V.v_spgm_spec.generic_parameters);
         break;
     default:
-        not_handled(inst, "release_instance");
+        not_handled(inst, "noeud", "release_instance");
         break;
     }
 }
@@ -621,7 +616,7 @@ void assoc_generic_instance(NODE* associations, int rank)
             break;
         }
         default:
-            not_handled(formal, "assoc_generic_instance");
+            not_handled(formal, "noeud", "assoc_generic_instance");
             break;
         }
     }
@@ -656,7 +651,7 @@ void unassoc_generic_instance(NODE* formals)
         case N_USE_TYPE:
             break;
         default:
-            not_handled(f, "unassoc_generic_instance");
+            not_handled(f, "noeud", "unassoc_generic_instance");
             break;
         }
     }
@@ -671,7 +666,7 @@ void empile_instance(NODE* instance)
         if (top_stack_instance != nullptr && top_stack_instance->instance == nullptr)
             return;
     } else if (!is_instance_kind(instance)) {
-        not_handled(instance, "empile_instance");
+        not_handled(instance, "noeud", "empile_instance");
         return;
     }
     bool active = false;

@@ -10,22 +10,12 @@
 #include "resolv.h"
 #include "scope.h"
 #include "sement.h"
+#include "semutil.h"
 #include "signature.h"
 #include "typeq.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "tokens.h"
-
-static const char* kind_name(const NODE* n)
-{
-    return (n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE) ? image_nature[n->nature]
-                                                                        : "???";
-}
-
-static void not_handled(NODE* n, const char* function)
-{
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, kind_name(n), "resolv", function, (char*)nullptr);
-}
 
 static const char* owner_text(const SCOPE* s)
 {
@@ -468,7 +458,7 @@ static void report_not_found(Search& s, int report, const char* printable)
         if (fe_parser_debug())
             for (SCOPE* sc = s.start; sc != nullptr; sc = sc->chain)
                 trace("scope   : search scope in stack : %s %s\n", owner_text(sc),
-                      kind_name(sc->owner));
+                      node_kind_name(sc->owner, "???"));
     }
 }
 
@@ -600,7 +590,7 @@ static NODE* search_object_mode(NODE* nm, int report, t_ref_mode mode, const cha
     if (nm->nature != N_LEXICAL && nm->nature != N_CHOICE && nm->nature != N_STRING_VALUE &&
         nm->nature != N_UNRESOLVED_CALL) {
         if (!resolved_for_object(nm->nature))
-            not_handled(nm, who);
+            not_handled(nm, "resolv", who);
         return nm;
     }
     NODE* r = search_multiple(nm, report, nullptr, 1, mode, WHAT_OBJECT);
@@ -667,7 +657,7 @@ NODE* search_expr(NODE* nm, int report)
         nm->nature != N_UNRESOLVED_CALL) {
         t_nature k = nm->nature;
         if (!resolved_for_object(k) && k != N_QUALIFIED && k != N_OR_ELSE && k != N_AND_THEN)
-            not_handled(nm, "search_expr");
+            not_handled(nm, "resolv", "search_expr");
         return nm;
     }
     NODE* r = search_multiple(nm, report, nullptr, 1, REF_CHAIN, WHAT_EXPR);

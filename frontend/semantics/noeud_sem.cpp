@@ -5,15 +5,10 @@
 
 #include "geninst.h"
 #include "loopguard.h"
+#include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
-
-static void not_handled(NODE* n, const char* function)
-{
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "noeud",
-                   function, (char*)nullptr);
-}
 
 // A with node's unit, fetched from the unit table when not yet known.
 static NODE* with_unit_of(NODE* w)
@@ -94,7 +89,7 @@ NODE* get_object(NODE* node)
             next = n->V.v_spgm_call.champ;
             break;
         case N_FREED:
-            not_handled(n, "get_object");
+            not_handled(n, "noeud", "get_object");
             return n;
         default:
             return n;
@@ -246,7 +241,7 @@ SCOPE* get_sub_scope(NODE* node)
         case N_STUB_PROTECTED:
             return nullptr;
         default:
-            not_handled(n, "get_sub_scope");
+            not_handled(n, "noeud", "get_sub_scope");
             return nullptr;
         }
         if (guard.looped(next))

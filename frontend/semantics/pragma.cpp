@@ -5,23 +5,13 @@
 #include "noeud.h"
 #include "noeud_sem.h"
 #include "scope.h"
+#include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
 
 int vg_mode_fullname = 0;
 
 namespace {
-
-void not_handled(NODE* n, const char* function)
-{
-    const char* what = n != nullptr && (unsigned)n->nature < (unsigned)NB_NATURE
-                           ? image_nature[n->nature]
-                           : "NULL";
-    if (n != nullptr)
-        FE_erreur_node(FE_Trace, NOTHANDLED, n, what, "pragma", function, (char*)nullptr);
-    else
-        FE_erreur(FE_Trace, NOTHANDLED, nullptr, 0, 0, what, "pragma", function, (char*)nullptr);
-}
 
 bool named(const NODE* n, const char* text)
 {
@@ -175,7 +165,7 @@ int attach_rep_item(NODE* decl, NODE* item, int with_typeinc)
     else if (item->nature == N_REP_CLAUSE)
         item->V.v_rep_clause.next_rep_clause = head;
     else {
-        not_handled(item, "attach_rep_item");
+        not_handled(item, "pragma", "attach_rep_item");
         return 0;
     }
     decl->V.v_type.rep_clause = item;
@@ -190,14 +180,14 @@ NODE* next_rep_item(NODE* item)
         return item->V.v_pragma.next_rep_clause;
     if (item->nature == N_REP_CLAUSE)
         return item->V.v_rep_clause.next_rep_clause;
-    not_handled(item, "next_rep_item");
+    not_handled(item, "pragma", "next_rep_item");
     return nullptr;
 }
 
 void check_pragma_velka(NODE* pragma)
 {
     if (pragma == nullptr || pragma->nature != N_PRAGMA) {
-        not_handled(pragma, "check_pragma_velka");
+        not_handled(pragma, "pragma", "check_pragma_velka");
         return;
     }
     if (named(pragma, "VELKA_FQN"))
@@ -207,7 +197,7 @@ void check_pragma_velka(NODE* pragma)
 NODE* check_pragma_type(NODE* pragma)
 {
     if (pragma == nullptr || pragma->nature != N_PRAGMA) {
-        not_handled(pragma, "check_pragma_type");
+        not_handled(pragma, "pragma", "check_pragma_type");
         return pragma;
     }
     NODE* args = pragma->V.v_pragma.args;

@@ -1,20 +1,10 @@
 // Raise frames and the linking of raise statements to their handlers.
 #include "raise.h"
 
+#include "semutil.h"
 #include "systm.h"
 #include <cstdio>
 #include <cstdlib>
-
-// Heap records of the analysis; running out of memory ends the run.
-static void* sem_calloc(size_t count, size_t size)
-{
-    void* p = calloc(count, size);
-    if (p == nullptr) {
-        fputs("semantics: memory overflow\n", stderr);
-        arret(9);
-    }
-    return p;
-}
 
 RAISE_LST* stack_raise = nullptr;
 
@@ -86,7 +76,7 @@ NODE* get_true_exception(NODE* nm)
             break;
         default:
             FE_erreur_node(FE_Trace, NOTHANDLED, n,
-                           (unsigned)n->nature < (unsigned)NB_NATURE ? image_nature[n->nature] : "?",
+                           node_kind_name(n),
                            "resolv", "get_true_exception", (char*)nullptr);
             return n;
         }

@@ -8,6 +8,7 @@
 #include "tokens.h"
 #include "noeud_sem.h"
 #include "scope.h"
+#include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
@@ -19,17 +20,6 @@
 #include "statique.h"
 #include <cstdio>
 #include <cstdlib>
-
-// Heap records of the analysis; running out of memory ends the run.
-static void* sem_calloc(size_t count, size_t size)
-{
-    void* p = calloc(count, size);
-    if (p == nullptr) {
-        fputs("semantics: memory overflow\n", stderr);
-        arret(9);
-    }
-    return p;
-}
 
 // ---------------------------------------------------------------- stamps
 

@@ -10,22 +10,12 @@
 #include "ficio.h"
 #include "lookup.h"
 #include "noeud_sem.h"
+#include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
 #include <cstdio>
 #include <cstdlib>
-
-// Heap records of the analysis; running out of memory ends the run.
-static void* sem_calloc(size_t count, size_t size)
-{
-    void* p = calloc(count, size);
-    if (p == nullptr) {
-        fputs("semantics: memory overflow\n", stderr);
-        arret(9);
-    }
-    return p;
-}
 
 SCOPE* top_scope = nullptr;
 SCOPE* pending_scope = nullptr;
@@ -49,37 +39,11 @@ static const char* node_text(const NODE* n)
     return (n != nullptr && n->name != nullptr) ? name(n->name) : "(UNKNOW)";
 }
 
-static const char* kind_text(const NODE* n)
-{
-    if (n == nullptr || (unsigned)n->nature >= (unsigned)NB_NATURE)
-        return "???";
-    return image_nature[n->nature];
-}
-
 const char* scope_owner_name(const SCOPE* scope)
 {
     if (scope == nullptr || scope->owner == nullptr)
         return "(NULL)";
     return node_text(scope->owner);
-}
-
-static NODE* last_of(NODE* list)
-{
-    NODE* p = list;
-    if (p == nullptr)
-        return nullptr;
-    // A corrupted (looping) list is the node store's business; stop anyway.
-    NODE* slow = p;
-    bool step = false;
-    while (p->next != nullptr) {
-        p = p->next;
-        if (step)
-            slow = slow->next;
-        step = !step;
-        if (p == slow)
-            break;
-    }
-    return p;
 }
 
 // Every scope made: scopes live until the process ends.
@@ -675,9 +639,9 @@ void unstack_scope()
     if (o == nullptr)
         trace("scope   : back switch to scope (NULL:0x%08lx) \n", sid(top_scope));
     else if (o->name == nullptr)
-        trace("scope   : back switch to scope (%s ???:0x%08lx) \n", kind_text(o), sid(top_scope));
+        trace("scope   : back switch to scope (%s ???:0x%08lx) \n", node_kind_name(o, "???"), sid(top_scope));
     else
-        trace("scope   : back switch to scope (%s %s) \n", kind_text(o), name(o->name));
+        trace("scope   : back switch to scope (%s %s) \n", node_kind_name(o, "???"), name(o->name));
 }
 
 SCOPE* get_top_scope()
@@ -798,7 +762,7 @@ void print_node_in_scope(ARBRE* entry, void*)
     NODE* n = reinterpret_cast<PTNODE*>(entry)->node;
     const char* file = (n->fichier != nullptr && n->fichier->name != nullptr)
                            ? name(n->fichier->name) : "---";
-    printf(" %-15s %s (%s:%d)\n", kind_text(n), n->name != nullptr ? name(n->name) : "",
+    printf(" %-15s %s (%s:%d)\n", node_kind_name(n, "???"), n->name != nullptr ? name(n->name) : "",
            file, pos_line(n->begin));
 }
 
@@ -814,16 +778,16 @@ void dump_scope(SCOPE* scope)
         return;
     }
     printf("scope   : %s 0x%08lx nature: %s\n", scope_owner_name(scope), sid(scope),
-           kind_text(scope->owner));
+           node_kind_name(scope->owner, "???"));
     dump_entries(scope);
     if (scope->assoc != nullptr) {
         printf("scope associe : %s 0x%08lx nature: %s\n", scope_owner_name(scope->assoc),
-               sid(scope), kind_text(scope->assoc->owner));
+               sid(scope), node_kind_name(scope->assoc->owner, "???"));
         dump_entries(scope->assoc);
     }
     if (scope->internal != nullptr) {
         printf("scope interne : %s 0x%08lx nature: %s\n", scope_owner_name(scope->internal),
-               sid(scope), kind_text(scope->internal->owner));
+               sid(scope), node_kind_name(scope->internal->owner, "???"));
         if (scope->internal->flags & SCOPE_OPEN)
             dump_entries(scope->internal);
         else

@@ -3,12 +3,8 @@
 #include "sement.h"
 
 #include "noeud_sem.h"
+#include "semutil.h"
 #include "systm.h"
-
-static void not_handled(NODE* n, const char* function)
-{
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), "sement", function, (char*)nullptr);
-}
 
 NODE* get_param(NODE* entity)
 {
@@ -52,7 +48,7 @@ NODE* get_param(NODE* entity)
         case N_CST_ENUM:
             return nullptr;
         default:
-            not_handled(n, "get_param");
+            not_handled(n, "sement", "get_param");
             return nullptr;
         }
     }

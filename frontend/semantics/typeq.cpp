@@ -16,15 +16,11 @@
 #include "predef.h"
 #include "scope.h"
 #include "sement.h"
+#include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
 
 namespace {
-
-void not_handled(NODE* n, const char* module, const char* function)
-{
-    FE_erreur_node(FE_Trace, NOTHANDLED, n, node_kind_name(n), module, function, (char*)nullptr);
-}
 
 void not_handled_nature(int nature, const char* module, const char* function)
 {

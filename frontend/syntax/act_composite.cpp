@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "act_stmt.h"
+#include "actutil.h"
 #include "constraint.h"
 #include "lexical.h"
 #include "lookup.h"
@@ -16,12 +17,6 @@
 #include "systm.h"
 #include "tbsymb.h"
 #include "typeq.h"
-
-static void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 static NODE* make_type(NODE* token, int nature)
 {

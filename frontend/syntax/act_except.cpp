@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "actutil.h"
 #include "lexical.h"
 #include "lookup.h"
 #include "noeud.h"
@@ -11,18 +12,6 @@
 #include "scope.h"
 
 namespace {
-
-void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
-
-void retype(NODE* n, t_nature kind)
-{
-    n->nature = kind;
-    std::memset(&n->V, 0, sizeof n->V);
-}
 
 bool is_others(NODE* choice)
 {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "actutil.h"
 #include "attrib.h"
 #include "chargement.h"
 #include "lexical.h"
@@ -21,19 +22,6 @@
 short enable_error_check = 1;
 
 namespace {
-
-void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
-
-// Retypes a token node, clearing its variant.
-void retype(NODE* n, t_nature kind)
-{
-    n->nature = kind;
-    std::memset(&n->V, 0, sizeof n->V);
-}
 
 POSITION end_of(NODE* n)
 {

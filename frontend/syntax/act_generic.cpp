@@ -10,6 +10,7 @@
 #include "act_spgm.h"
 #include "act_stmt.h"
 #include "act_types.h"
+#include "actutil.h"
 #include "derive.h"
 #include "genformal.h"
 #include "geninst.h"
@@ -21,6 +22,7 @@
 #include "predef.h"
 #include "resolexp.h"
 #include "scope.h"
+#include "semutil.h"
 #include "signature.h"
 #include "tbsymb.h"
 #include "typeq.h"
@@ -30,12 +32,6 @@
 namespace {
 
 enum { WALK_MAX = 100000 };
-
-void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 // Releases the nodes of a chain up to (not including) `stop`; nodes a
 // scope holds stay.
@@ -78,11 +74,6 @@ void make_class_wide(NODE* token, NODE* specific)
     token->V.v_type.type_nature = classe;
     token->V.v_type.V.v_type_class.specific_type = specific;
     specific->V.v_type.tagged = token;
-}
-
-NODE* last_of(NODE* chain)
-{
-    return spgm_last(chain);
 }
 
 // A formal subprogram's heading: marks resolved without reports and

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "act_stmt.h"
+#include "actutil.h"
 #include "aggrfit.h"
 #include "constraint.h"
 #include "lexical.h"
@@ -23,12 +24,6 @@ int cont_index = 0;
 int mode_analyse_body = 0;
 LSTNODE** liste_type_tsc = nullptr;
 LSTNODE* last_liste_type_tsc = nullptr;
-
-static void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 NODE* act_basic_type_declaration(NODE* type)
 {
@@ -93,12 +88,6 @@ NODE* act_default_expression(NODE* assign, NODE* expression)
 {
     release(assign);
     return expression;
-}
-
-static void report_redeclaration(NODE* o, NODE* previous)
-{
-    FE_erreur_node(FE_Erreur, MULTIDEF, o, name(o->name), (char*)nullptr);
-    FE_erreur_node(FE_Information, PREVDEF, previous, name(previous->name), (char*)nullptr);
 }
 
 NODE* act_object_declaration(NODE* ids, NODE* colon, NODE* qualifier, NODE* type_def,

@@ -5,18 +5,13 @@
 #include <cstring>
 
 #include "act_expr.h"
+#include "actutil.h"
 #include "noeud.h"
 #include "parser.h"
 #include "pragma.h"
 #include "scope.h"
 
 namespace {
-
-void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 void make_pragma(NODE* n, NODE* pragma_kw, NODE* semicolon, NODE* arguments)
 {

@@ -6,15 +6,10 @@
 #include "act_stmt.h"
 #include "act_types.h"
 #include "act_units.h"
+#include "actutil.h"
 #include "lexical.h"
 #include "noeud.h"
 #include "parser.h"
-
-static void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 NODE* act_private_type(NODE* tagged, NODE* limited, NODE* private_kw)
 {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "act_spgm.h"
+#include "actutil.h"
 #include "chargement.h"
 #include "derive.h"
 #include "constraint.h"
@@ -22,12 +23,6 @@
 #include "units.h"
 #include "unitsig.h"
 
-static void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
-
 // The first node of a renamed name goes back to the node store once the
 // lookup has given other nodes for it. Only a plain token is released: an
 // attribute in the name may keep its prefix.
@@ -42,12 +37,6 @@ static void release_name_if_replaced(NODE* name, NODE* found)
         if (p->nature == N_ATTRIBUTE)
             return;
     release(name);
-}
-
-static void report_redeclaration(NODE* at, NODE* previous)
-{
-    FE_erreur_node(FE_Erreur, MULTIDEF, at, name(at->name), (char*)nullptr);
-    FE_erreur_node(FE_Information, PREVDEF, previous, name(previous->name), (char*)nullptr);
 }
 
 // The positions a renaming's descriptor keeps: RENAMES and the target.

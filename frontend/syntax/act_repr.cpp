@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "actutil.h"
 #include "lookup.h"
 #include "noeud.h"
 #include "noeud_sem.h"
@@ -13,12 +14,6 @@
 #include "resolexp.h"
 
 namespace {
-
-void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 void make_clause(NODE* n, t_rep_clause_kind kind, NODE* object, NODE* description,
                  NODE* mod_or_range, NODE* semicolon)

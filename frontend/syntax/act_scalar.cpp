@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "act_stmt.h"
+#include "actutil.h"
 #include "attrib.h"
 #include "derive.h"
 #include "lexical.h"
@@ -18,12 +19,6 @@
 #include "systm.h"
 #include "tbsymb.h"
 #include "typeq.h"
-
-static void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 // A token made a type node with the settings every declared type gets.
 static NODE* make_type(NODE* token, int nature)

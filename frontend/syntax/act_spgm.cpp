@@ -10,6 +10,7 @@
 
 #include "act_stmt.h"
 #include "act_types.h"
+#include "actutil.h"
 #include "chargement.h"
 #include "derive.h"
 #include "ficio.h"
@@ -34,12 +35,6 @@ int level = 0;
 int separate_level = 0;
 LSTNODE* tmp_liste_type = nullptr;
 int inst_rng = 0;
-
-static void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 // Releases every node of a chain that no scope holds.
 static void release_chain(NODE* chain)

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "actutil.h"
 #include "lexical.h"
 #include "lookup.h"
 #include "noeud.h"
@@ -15,6 +16,7 @@
 #include "resolexp.h"
 #include "resolv_stmt.h"
 #include "scope.h"
+#include "semutil.h"
 #include "units.h"
 
 // Shared with the bodies of subprograms, tasks and entries; the first
@@ -26,26 +28,6 @@ namespace {
 // The call statement that rule 594 has just resolved: the simple-statement
 // rule that follows does not resolve it a second time.
 NODE* last_call = nullptr;
-
-void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
-
-void retype(NODE* n, t_nature kind)
-{
-    n->nature = kind;
-    std::memset(&n->V, 0, sizeof n->V);
-}
-
-NODE* last_of(NODE* list)
-{
-    NODE* n = list;
-    while (n != nullptr && n->next != nullptr)
-        n = n->next;
-    return n;
-}
 
 // End of a list of statements: the end of its last node; `fallback`
 // when the list is empty.

@@ -9,6 +9,7 @@
 
 #include "act_spgm.h"
 #include "act_stmt.h"
+#include "actutil.h"
 #include "ficio.h"
 #include "lookup.h"
 #include "noeud.h"
@@ -27,12 +28,6 @@
 
 namespace {
 
-void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
-
 // Releases the nodes of a chain (an end designator) that no scope holds.
 void release_chain(NODE* chain)
 {
@@ -43,12 +38,6 @@ void release_chain(NODE* chain)
             release(chain);
         chain = next;
     }
-}
-
-void retype(NODE* n, t_nature kind)
-{
-    n->nature = kind;
-    std::memset(&n->V, 0, sizeof n->V);
 }
 
 // The ENTRY position waits in a token's unused position word until the

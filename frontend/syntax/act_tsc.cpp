@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "act_spgm.h"
+#include "actutil.h"
 #include "chargement.h"
 #include "clientq.h"
 #include "lexical.h"
@@ -20,6 +21,7 @@
 #include "resolexp.h"
 #include "resolv.h"
 #include "scope.h"
+#include "semutil.h"
 #include "signature.h"
 #include "statique.h"
 #include "stubresol.h"
@@ -33,25 +35,6 @@
 NODE* curr_init_var = nullptr;
 
 namespace {
-
-void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
-
-void retype(NODE* n, t_nature kind)
-{
-    n->nature = kind;
-    std::memset(&n->V, 0, sizeof n->V);
-}
-
-NODE* last_of(NODE* list)
-{
-    while (list != nullptr && list->next != nullptr)
-        list = list->next;
-    return list;
-}
 
 // A fresh node of `kind` placed over `at` (no position without it).
 NODE* fresh(t_nature kind, NODE* at)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "act_stmt.h"
+#include "actutil.h"
 #include "constraint.h"
 #include "derive.h"
 #include "geninst.h"
@@ -24,18 +25,6 @@
 // is neither incomplete nor private: it completes nothing and is left out
 // of the scope.
 static bool curr_redeclared = false;
-
-static void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
-
-static void report_redeclaration(NODE* at, NODE* previous)
-{
-    FE_erreur_node(FE_Erreur, MULTIDEF, at, name(at->name), (char*)nullptr);
-    FE_erreur_node(FE_Information, PREVDEF, previous, name(previous->name), (char*)nullptr);
-}
 
 static int from_tsc_now()
 {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "act_spgm.h"
+#include "actutil.h"
 #include "attrib.h"
 #include "chargement.h"
 #include "derive.h"
@@ -21,12 +22,6 @@
 #include "systm.h"
 #include "tbsymb.h"
 #include "units.h"
-
-static void release(NODE* token)
-{
-    if (token != nullptr)
-        parser_release_token(token);
-}
 
 // Releases the nodes of a chain that no scope holds, except `keep`.
 static void release_chain_but(NODE* chain, NODE* keep)
@@ -157,7 +152,7 @@ NODE* act_task_stub(NODE* task_kw, NODE* body_kw, NODE* name, NODE* is_kw,
         if (!handled)
             trace(protected_stub ? "SEPARATE PROTECTED %s non traite\n"
                                  : "SEPARATE TASK %s non traite\n",
-                  image_nature[decl->nature]);
+                  node_kind_name(decl));
     }
     POSITION b = name->begin, e = name->end;
     std::memset(&name->V, 0, sizeof name->V);

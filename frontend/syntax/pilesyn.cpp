@@ -44,7 +44,7 @@ void push_return(NODE* body)
     NODE** link = return_link(body);
     if (!link) {
         // Only the three body kinds can be stacked; the stack is unchanged.
-        trace("error push_return %s\n", body ? image_nature[body->nature] : "NULL");
+        trace("error push_return %s\n", node_kind_name(body));
         return;
     }
     *link = return_top;
@@ -57,7 +57,7 @@ void pop_return(NODE* body)
         return;
     NODE** link = return_link(return_top);
     if (!link) {
-        trace("error push_return %s\n", body ? image_nature[body->nature] : "NULL");
+        trace("error push_return %s\n", node_kind_name(body));
         return;
     }
     return_top = *link;

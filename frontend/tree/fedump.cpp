@@ -82,12 +82,6 @@ static unsigned kind_of(const NODE* n)
     return k;
 }
 
-static const char* kind_image(const NODE* n)
-{
-    unsigned k = kind_of(n);
-    return k < (unsigned)NB_NATURE ? image_nature[k] : "???";
-}
-
 static std::string pos_text(const POSITION& p)
 {
     return fmt("%d:%d(%d)", pos_line(p), pos_col(p), p.offset);
@@ -137,7 +131,7 @@ static void file_lines(NODE* n, int level)
 // X (with name) and Y (without).
 static void header(NODE* n, int level, bool with_name)
 {
-    std::string s = ind(level) + fmt("node : 0x%08X  nature : %s", addr(n), kind_image(n));
+    std::string s = ind(level) + fmt("node : 0x%08X  nature : %s", addr(n), node_kind_name(n, "???"));
     if (with_name)
         s += std::string("  name : ") + nm(n->name);
     s += fmt("  parent:0x%08X\n", addr(n->parent));
@@ -153,7 +147,7 @@ static void link_h(int level, const char* label, NODE* n)
         out(ind(level + 2) + "(NULLNODE)\n");
         return;
     }
-    out(ind(level + 2) + fmt("node : 0x%08X  nature : %s  name : %s\n", addr(n), kind_image(n),
+    out(ind(level + 2) + fmt("node : 0x%08X  nature : %s  name : %s\n", addr(n), node_kind_name(n, "???"),
                              nm(n->name)));
     file_lines(n, level + 2);
 }

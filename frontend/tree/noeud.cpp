@@ -295,12 +295,19 @@ static const char* name_text(const NODE* n)
     return n->name != nullptr ? name(n->name) : "?!!?";
 }
 
-const char* node_kind_name(const NODE* n)
+const char* node_kind_name(const NODE* n, const char* unknown)
 {
     if (n == nullptr)
-        return "NULL";
-    unsigned k = (unsigned)n->nature;
-    return k < (unsigned)NB_NATURE ? image_nature[k] : "?";
+        return unknown;
+    // Read as a number: a damaged node may hold no valid kind.
+    unsigned k;
+    std::memcpy(&k, &n->nature, sizeof k);
+    return k < (unsigned)NB_NATURE ? image_nature[k] : unknown;
+}
+
+const char* node_kind_name(const NODE* n)
+{
+    return n == nullptr ? "NULL" : node_kind_name(n, "?");
 }
 
 void Xfree_node(NODE** p)

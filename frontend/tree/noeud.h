@@ -68,6 +68,8 @@ static_assert(N_OVER3 == 146, "kinds are numbered from N_FREED = 0");
 extern const char* const image_nature[NB_NATURE];
 // The kind's printable name: "NULL" for no node, "?" for a number outside the table.
 const char* node_kind_name(const NODE* n);
+// The same with `unknown` for both no node and a number outside the table.
+const char* node_kind_name(const NODE* n, const char* unknown);
 // Variant member each kind uses ("v_lexical", ..., "v_none").
 extern const char* const variant_nature[NB_NATURE];
 

@@ -70,7 +70,7 @@ void set_unit_param(NODE* unit, NODE* with_kw, NODE* private_kw)
     DSC_UNIT* d = get_dsc_unit(unit);
     if (d == nullptr) {
         if (unit->nature >= 0 && unit->nature < NB_NATURE)
-            FE_erreur_node(FE_Trace, NOTHANDLED, unit, image_nature[unit->nature], "noeud",
+            FE_erreur_node(FE_Trace, NOTHANDLED, unit, node_kind_name(unit), "noeud",
                            "set_unit_param", (char*)nullptr);
         return;
     }
@@ -493,7 +493,7 @@ void print_unit_position(FILE* f, NODE* unit)
 {
     if (f == nullptr || unit == nullptr)
         return;
-    const char* kind = (unit->nature >= 0 && unit->nature < NB_NATURE) ? image_nature[unit->nature] : "?";
+    const char* kind = node_kind_name(unit);
     fprintf(f, "  %s ", kind);
     // Renamings as body and other kinds carry no descriptor here.
     DSC_UNIT* d = get_dsc_unit(unit);
