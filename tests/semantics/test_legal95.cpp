@@ -5,7 +5,7 @@
 
 #include <sys/stat.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 
@@ -19,6 +19,42 @@ struct Case {
     const char* diagnostics;  // "E CODE LINE" per error or fatal, in order
 };
 
+// "Name-E-CODE, [file:LINE:COLUMN]..." as "E CODE LINE\n" (E or F only);
+// any other line as "".
+std::string diagnostic(const std::string& line)
+{
+    size_t i = 0;
+    while (i < line.size() && std::isalpha((unsigned char)line[i]))
+        ++i;
+    if (i == 0 || line.compare(i, 1, "-") != 0 || i + 2 >= line.size())
+        return "";
+    const char level = line[i + 1];
+    if ((level != 'E' && level != 'F') || line[i + 2] != '-')
+        return "";
+    size_t code_from = i + 3, j = code_from;
+    while (j < line.size() && (std::isupper((unsigned char)line[j]) || line[j] == '_'))
+        ++j;
+    if (j == code_from || line.compare(j, 3, ", [") != 0)
+        return "";
+    size_t k = j + 3;
+    while (k < line.size() && line[k] != ':' && line[k] != ']')
+        ++k;
+    if (k >= line.size() || line[k] != ':')
+        return "";
+    size_t num_from = ++k;
+    while (k < line.size() && std::isdigit((unsigned char)line[k]))
+        ++k;
+    if (k == num_from || k >= line.size() || line[k] != ':')
+        return "";
+    size_t col_from = ++k;
+    while (k < line.size() && std::isdigit((unsigned char)line[k]))
+        ++k;
+    if (k == col_from || k >= line.size() || line[k] != ']')
+        return "";
+    return std::string(1, level) + " " + line.substr(code_from, j - code_from) + " " +
+           line.substr(num_from, col_from - 1 - num_from) + "\n";
+}
+
 // Runs the tool on a fixture; the diagnostics as "E CODE LINE" lines.
 childproc::Child run_tool(const std::string& file, std::string* diagnostics)
 {
@@ -28,13 +64,10 @@ childproc::Child run_tool(const std::string& file, std::string* diagnostics)
     childproc::Child c = childproc::run_tool(
         {dir + file, "-ADALINK=" + dir + "legal95.lnk", "-STANDARD=" + childproc::predefined_links(),
          "-OUTPUT_DIR=" + out_dir});
-    static const std::regex diag(R"(^[A-Za-z]+-([EF])-([A-Z_]+), \[[^:\]]*:(\d+):\d+\])");
     std::istringstream lines(c.out + c.err);
     std::string line;
-    std::smatch m;
     while (std::getline(lines, line))
-        if (std::regex_search(line, m, diag))
-            *diagnostics += m[1].str() + " " + m[2].str() + " " + m[3].str() + "\n";
+        *diagnostics += diagnostic(line);
     return c;
 }
 
