@@ -142,28 +142,32 @@ inline Child run_scenario(const std::string& tag, const std::function<void(int f
     });
 }
 
-// Runs a program with exactly the environment env ("NAME=value" each),
-// standard input /dev/null, in cwd when given.
+// In a child: becomes the program args[0] with exactly the environment
+// env ("NAME=value" each), standard input /dev/null, in cwd when given.
+[[noreturn]] inline void exec_program(const std::vector<std::string>& args,
+                                      const std::vector<std::string>& env, const std::string& cwd)
+{
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    int in = open("/dev/null", O_RDONLY);
+    dup2(in, 0);
+    close(in);
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0)
+        _exit(102);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(101);
+}
+
+// Runs a program as exec_program says and waits for it.
 inline Child run_program(const std::vector<std::string>& args, const std::vector<std::string>& env,
                          const std::string& cwd = std::string())
 {
-    return run_forked(
-        [&](int) {
-            std::vector<char*> argv, envp;
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            for (const std::string& e : env)
-                envp.push_back(const_cast<char*>(e.c_str()));
-            envp.push_back(nullptr);
-            int in = open("/dev/null", O_RDONLY);
-            dup2(in, 0);
-            close(in);
-            if (!cwd.empty() && chdir(cwd.c_str()) != 0)
-                _exit(102);
-            execve(argv[0], argv.data(), envp.data());
-            _exit(101);
-        });
+    return run_forked([&](int) { exec_program(args, env, cwd); });
 }
 
 // The environment a run of the built tool gets: its translation root, no

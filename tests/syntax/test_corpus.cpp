@@ -161,21 +161,9 @@ std::vector<FileRun> run_all(const std::vector<std::string>& files, const std::s
             pid_t pid = fork();
             if (pid == 0) {
                 int fd = open(said_path(next).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-                int in = open("/dev/null", O_RDONLY);
-                dup2(in, 0);
                 dup2(fd, 1);
                 dup2(fd, 2);
-                std::vector<char*> argv, envp;
-                for (const std::string& a : args)
-                    argv.push_back(const_cast<char*>(a.c_str()));
-                argv.push_back(nullptr);
-                for (const std::string& e : env)
-                    envp.push_back(const_cast<char*>(e.c_str()));
-                envp.push_back(nullptr);
-                if (chdir(tmp.c_str()) != 0)
-                    _exit(102);
-                execve(argv[0], argv.data(), envp.data());
-                _exit(101);
+                childproc::exec_program(args, env, tmp);
             }
             running[pid] = next++;
         }
