@@ -68,10 +68,19 @@ static int raw_nature(const NODE* t)
     return is_type_node(t) ? (int)t->V.v_type.type_nature : -1;
 }
 
-// A subtype stands for its type.
+static bool is_subtype_node(const NODE* t)
+{
+    if (t->nature == N_SUBTYPE)
+        return true;
+    const NODE* model = t->nature == N_INST_TYPE ? t->V.v_inst_type.model : nullptr;
+    return model != nullptr && model->nature == N_SUBTYPE;
+}
+
+// A subtype, also one declared in a generic and seen through an instance,
+// stands for its type.
 static NODE* type_of_subtype(NODE* t)
 {
-    for (int hops = 0; t != nullptr && t->nature == N_SUBTYPE && hops < 64; ++hops)
+    for (int hops = 0; t != nullptr && is_subtype_node(t) && hops < 64; ++hops)
         t = get_typex(t, 0, 0);
     return t;
 }

@@ -125,4 +125,18 @@ TEST(Legal95, ClassWideTypesOfPrivateViews)
         check(c);
 }
 
+// A function of an instance whose result is a subtype declared in the
+// generic gives a value of that instance's type, so the instance's
+// operators take it (Direct_IO's Index against a Positive_Count); another
+// instance's type still refuses it.
+TEST(Legal95, InstanceSubtypeResultsHaveTheInstanceType)
+{
+    const Case cases[] = {
+        {"instance_subtypes.adb", 0, ""},
+        {"instance_subtypes_bad.adb", 5, "E NOTFOUND 24\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
