@@ -220,7 +220,9 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
             // it is seen through instances compatible with the expected one.
             if (F->nature == N_INST_TYPE && is_inst_compat(T, F))
                 F = F->V.v_inst_type.model;
-            T = T->V.v_inst_type.model;
+            // The model is tested with its instances active, so that its
+            // components of formal types stand for the actuals.
+            T = push_inst_type(T);
         } else if (F->nature == N_INST_TYPE) {
             F = F->V.v_inst_type.model;
         }

@@ -139,4 +139,17 @@ TEST(Legal95, InstanceSubtypeResultsHaveTheInstanceType)
         check(c);
 }
 
+// An aggregate of a record type of an instance is checked with the
+// instance active: components of a formal type (or of its 'Base) take
+// values of the actual, and of no other type.
+TEST(Legal95, InstanceRecordAggregatesTakeTheActualType)
+{
+    const Case cases[] = {
+        {"instance_aggregates.adb", 0, ""},
+        {"instance_aggregates_bad.adb", 5, "E INCTYPEXP 16\nE INCTYPEXP 17\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
