@@ -203,33 +203,6 @@ NODE* act_package_renaming(NODE* package_kw, NODE* unit_name, NODE* renames_kw, 
 
 // ---------------------------------------------------------------- subprograms
 
-// An implicit homograph of s (a predefined or inherited operation of the
-// same profile in the same scope) takes s's place; the survivor is
-// returned.
-static NODE* take_homograph_place(NODE* s, NODE* signature, NODE* heading)
-{
-    NODE* f = search_same_spgm(s);
-    if (f == nullptr || f == s) {
-        add_in_up_scope(s, INSERT_OVERLOAD);
-        return s;
-    }
-    replace_def(s, f);
-    rename_scope(f);
-    if (signature != nullptr && signature->nature == N_SIGNATURE)
-        signature->V.v_signature.object = f;
-    long guard = 0;
-    for (NODE* p = heading; p != nullptr && p != s && guard < 100000; p = p->next, ++guard)
-        if (p->next == s) {
-            p->next = nullptr;
-            break;
-        }
-    if (!s->in_scope) {
-        NODE* gone = s;
-        Xfree_node(&gone);
-    }
-    return f;
-}
-
 // The declaration that a renaming completes: an earlier subprogram
 // declaration with the same signature (nested), or the analysed
 // specification of the library unit.
@@ -297,7 +270,7 @@ NODE* act_subprogram_renaming(NODE* heading, NODE* renames_kw, NODE* target, NOD
         renaming_positions(d, renames_kw, target);
         add_in_up_scope(renames_kw, INSERT_UNIQUE);
         s->V.v_spgm_spec.signature = renames_kw;
-        s = take_homograph_place(s, renames_kw, heading != s ? heading : nullptr);
+        s = replace_homograph(s, renames_kw, heading != s ? heading : nullptr);
         create_ne_if_eq(s, 1);
         add_if_primitive(s);
         if (level == 0) {

@@ -326,9 +326,7 @@ void resolve_heading(NODE* s, bool declare_parameters, NODE* completed)
 
 // ---------------------------------------------------------------- declarations
 
-// An implicit homograph of s takes s's place: s is copied into it and
-// released; the survivor is returned.
-static NODE* replace_homograph(NODE* s, NODE* signature, NODE* prefix_of_s)
+NODE* replace_homograph(NODE* s, NODE* signature, NODE* prefix_of_s)
 {
     NODE* f = search_same_spgm(s);
     if (f == nullptr || f == s) {
@@ -339,8 +337,10 @@ static NODE* replace_homograph(NODE* s, NODE* signature, NODE* prefix_of_s)
     rename_scope(f);
     if (signature != nullptr && signature->nature == N_SIGNATURE)
         signature->V.v_signature.object = f;
-    // The name chain must not lead to the released node.
-    for (NODE* p = prefix_of_s; p != nullptr; p = p->next)
+    // The name chain must not lead to the released node (bounded: a damaged
+    // chain is not walked for ever).
+    long guard = 0;
+    for (NODE* p = prefix_of_s; p != nullptr && p != s && guard < 100000; p = p->next, ++guard)
         if (p->next == s) {
             p->next = nullptr;
             break;

@@ -70,6 +70,11 @@ NODE* act_package_body_end(NODE* body_kw, NODE* body, NODE* is_kw, NODE* declara
 
 // Shared with the stub and unit rules.
 NODE* spgm_last(NODE* chain);
+// An implicit homograph of s (a predefined or inherited operation of the
+// same profile in the same scope) takes s's place: s is copied into it, cut
+// from the name chain that begins at prefix_of_s and released; the survivor
+// is returned.
+NODE* replace_homograph(NODE* s, NODE* signature, NODE* prefix_of_s);
 // Heading resolution: result type, parameter types and defaults, counts;
 // `completed` is the declaration the heading completes, if any.
 void resolve_heading(NODE* spec, bool declare_parameters, NODE* completed = nullptr);
