@@ -628,15 +628,17 @@ NODE* assoc_tagged_aggregate(NODE* type, NODE* aggregate, int flags, int* aux, S
     levels.push_back(t);
     for (S_CLASS* s = below; s != nullptr && levels.size() < (size_t)MAX_HOPS; s = s->below)
         levels.push_back(s->type);
+    // The discriminants of the ancestor part's type are given by it.
+    size_t first_level = ancestor != nullptr ? 1 : 0;
     RecordShape shape;
-    for (size_t i = levels.size(); i-- > 0;) {
+    for (size_t i = levels.size(); i-- > first_level;) {
         NODE* lv = levels[i];
         if (is_type_node(lv) && lv->V.v_type.discriminant != nullptr) {
             chain_to_vector(lv->V.v_type.discriminant, shape.discriminants);
             break;
         }
     }
-    for (size_t i = ancestor != nullptr ? 1 : 0; i < levels.size(); i++) {
+    for (size_t i = first_level; i < levels.size(); i++) {
         NODE* lv = levels[i];
         if (!is_type_node(lv))
             continue;

@@ -152,4 +152,17 @@ TEST(Legal95, InstanceRecordAggregatesTakeTheActualType)
         check(c);
 }
 
+// In an extension aggregate the ancestor part gives the discriminants
+// the descendant inherits; the associations give the extension's
+// components only.
+TEST(Legal95, ExtensionAggregatesTakeDiscriminantsFromTheAncestor)
+{
+    const Case cases[] = {
+        {"extension_aggregates.adb", 0, ""},
+        {"extension_aggregates_bad.adb", 5, "E INCTYPEXP 11\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
