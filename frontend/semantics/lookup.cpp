@@ -529,15 +529,9 @@ static bool is_name_token(int t)
     case TK_IDENTIFIER:
     case TK_CHAR_LITERAL:
     case TK_STRING:
-    case TK_ABSTRACT:
-    case TK_ALIASED:
-    case TK_PROTECTED:
-    case TK_REQUEUE:
-    case TK_TAGGED:
-    case TK_UNTIL:
         return true;
     default:
-        return false;
+        return is_ada95_word(t);
     }
 }
 

@@ -104,21 +104,6 @@ NODE* nodesuiv(NODE* c)
     return c->next;
 }
 
-static bool ada95_only_word(int token)
-{
-    switch (token) {
-    case TK_ABSTRACT:
-    case TK_ALIASED:
-    case TK_PROTECTED:
-    case TK_REQUEUE:
-    case TK_TAGGED:
-    case TK_UNTIL:
-        return true;
-    default:
-        return false;
-    }
-}
-
 int is_selector(NODE* c)
 {
     if (c == nullptr)
@@ -128,7 +113,7 @@ int is_selector(NODE* c)
     if (c->nature != N_LEXICAL)
         return 0;
     int t = c->V.v_lexical.token;
-    return t == TK_IDENTIFIER || t == TK_CHAR_LITERAL || t == TK_STRING || ada95_only_word(t);
+    return t == TK_IDENTIFIER || t == TK_CHAR_LITERAL || t == TK_STRING || is_ada95_word(t);
 }
 
 int cond_down_open(NODE* c)
@@ -141,7 +126,7 @@ int cond_down_open(NODE* c)
     if (n->nature != N_LEXICAL)
         return 0;
     int t = n->V.v_lexical.token;
-    return t == TK_IDENTIFIER || t == TK_STRING || ada95_only_word(t);
+    return t == TK_IDENTIFIER || t == TK_STRING || is_ada95_word(t);
 }
 
 // ---------------------------------------------------------------- matching

@@ -15,7 +15,6 @@ struct DSCFIC;
 struct KEY_ENTRY {
     const char* word;       // upper case
     int token;
-    int ada95_only;         // reserved only in Ada 95
     int tick_follows;       // an apostrophe after the word is a tick
     int underscore_word;
     IDENT* ident;           // filled by init_ktab

@@ -14,4 +14,17 @@ enum t_token {
 #undef TOKEN
 };
 
+// A reserved word of Ada 95 that is an identifier in Ada 83.
+constexpr bool is_ada95_word(int token)
+{
+    switch (token) {
+#define ADA95_WORD(name) case name:
+#include "tokens.def"
+#undef ADA95_WORD
+        return true;
+    default:
+        return false;
+    }
+}
+
 #endif
