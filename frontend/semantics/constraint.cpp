@@ -85,7 +85,8 @@ NODE* resolve_constraint(NODE* constraint, NODE* type)
     }
     if (t != nullptr && is_type_kind(t) && t->V.v_type.discriminant != nullptr)
         return resolve_constraint_discr(constraint, t);
-    return resolve_constraint_array(constraint, type);
+    // An access type's index constraint is the designated array's.
+    return resolve_constraint_array(constraint, t != nullptr ? t : type);
 }
 
 NODE* resolve_constraint_discr(NODE* associations, NODE* type)
