@@ -557,7 +557,13 @@ NODE* filtre_multi(NODE* T, NODE* multi)
     if (multi == nullptr || multi->nature != N_MULTI_SOL)
         return nullptr;
     STR_SOL acc = {};
+    // Without traces or an instance context, an alternative of a plain type
+    // that T surely cannot take is passed over without running the check,
+    // which would turn it down with no other effect.
+    const bool quick = mark_instance() == 0 && !fe_parser_debug() && fe_trace_file == nullptr;
     for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next) {
+        if (quick && surely_incompatible(T, plain_operand_type(c->node)))
+            continue;
         int note = 0;
         int aux = 0;
         NODE* disp = nullptr;
