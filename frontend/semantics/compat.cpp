@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "aggregate.h"
@@ -552,6 +553,35 @@ bool surely_incompatible(NODE* expected, NODE* F)
     }
 }
 
+// Plain types of alternatives, remembered while an operator is resolved:
+// every candidate filters the same alternatives of its operand in turn, and
+// their types do not change meanwhile.
+static std::unordered_map<const NODE*, NODE*> plain_memo;
+static int plain_memo_users = 0;
+
+PlainTypeMemo::PlainTypeMemo()
+{
+    ++plain_memo_users;
+}
+
+PlainTypeMemo::~PlainTypeMemo()
+{
+    if (--plain_memo_users == 0)
+        plain_memo.clear();
+}
+
+static NODE* remembered_plain_type(NODE* expr)
+{
+    if (plain_memo_users == 0)
+        return plain_operand_type(expr);
+    auto it = plain_memo.find(expr);
+    if (it != plain_memo.end())
+        return it->second;
+    NODE* t = plain_operand_type(expr);
+    plain_memo.emplace(expr, t);
+    return t;
+}
+
 NODE* filtre_multi(NODE* T, NODE* multi)
 {
     if (multi == nullptr || multi->nature != N_MULTI_SOL)
@@ -562,7 +592,7 @@ NODE* filtre_multi(NODE* T, NODE* multi)
     // which would turn it down with no other effect.
     const bool quick = mark_instance() == 0 && !fe_parser_debug() && fe_trace_file == nullptr;
     for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next) {
-        if (quick && surely_incompatible(T, plain_operand_type(c->node)))
+        if (quick && surely_incompatible(T, remembered_plain_type(c->node)))
             continue;
         int note = 0;
         int aux = 0;

@@ -30,6 +30,15 @@ NODE* plain_operand_type(NODE* expr);
 // e whose plain_operand_type is `found`, without touching e: two distinct
 // numeric types neither of which is universal.
 bool surely_incompatible(NODE* expected, NODE* found);
+
+// While one lives, filtre_multi remembers the plain types of the
+// alternatives it has seen (for the candidates of one operator).
+struct PlainTypeMemo {
+    PlainTypeMemo();
+    ~PlainTypeMemo();
+    PlainTypeMemo(const PlainTypeMemo&) = delete;
+    PlainTypeMemo& operator=(const PlainTypeMemo&) = delete;
+};
 // The alternatives of `multi` compatible with `expected`; NULL when none.
 NODE* filtre_multi(NODE* expected, NODE* multi);
 // The operand reading of a type conversion.

@@ -428,6 +428,7 @@ NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
     s.typed = false;
     s.operand_type = nullptr;
     SCOPE* start = get_search_top_scope();
+    PlainTypeMemo memo;
     walk_declarations(s, start);
     if (!s.acc.stop_flag)
         walk_uses(s, start);
