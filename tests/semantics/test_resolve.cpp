@@ -242,3 +242,46 @@ TEST(ResolveFrontEnd, SelfDesignatingAccessTypeStops)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResolveFrontEnd, ChainsOfLiteralOperandsTakeTheTargetsType)
+{
+    // Each "+" of a chain sees every numeric "+" for its literal operands;
+    // the target's type must pick one per operator, down the whole chain.
+    Analysis r = run("chains.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "E 20 26 \"+\"\n");
+    EXPECT_EQ(r.statements,
+              lines({
+                  "REFERENCE I@5 := PLUS \"+\"@0:INTEGER(LEFT=PLUS \"+\"@0:INTEGER(LEFT=PLUS \"+\"@0:INTEGER("
+                  "LEFT=INT_VALUE, RIGHT=INT_VALUE), RIGHT=INT_VALUE), RIGHT=INT_VALUE)",
+                  "REFERENCE L@6 := PLUS \"+\"@0:LONG_INTEGER(LEFT=PLUS \"+\"@0:LONG_INTEGER("
+                  "LEFT=INT_VALUE, RIGHT=INT_VALUE), RIGHT=INT_VALUE)",
+                  "REFERENCE S@7 := PLUS \"+\"@0:SMALL(LEFT=PLUS \"+\"@0:SMALL(LEFT=INT_VALUE, "
+                  "RIGHT=INT_VALUE), RIGHT=INT_VALUE)",
+                  "REFERENCE B@8 := PLUS \"+\"@0:BYTE(LEFT=PLUS \"+\"@0:BYTE(LEFT=INT_VALUE, "
+                  "RIGHT=INT_VALUE), RIGHT=INT_VALUE)",
+                  "REFERENCE F@9 := PLUS \"+\"@0:FLOAT(LEFT=PLUS \"+\"@0:FLOAT(LEFT=FLOAT_VALUE, "
+                  "RIGHT=FLOAT_VALUE), RIGHT=FLOAT_VALUE)",
+                  "REFERENCE R@10 := PLUS \"+\"@0:REAL(LEFT=FLOAT_VALUE, RIGHT=MULT \"*\"@0:REAL("
+                  "LEFT=FLOAT_VALUE, RIGHT=FLOAT_VALUE))",
+                  "REFERENCE D@11 := PLUS \"+\"@0:DURATION(LEFT=PLUS \"+\"@0:DURATION(LEFT=FLOAT_VALUE, "
+                  "RIGHT=FLOAT_VALUE), RIGHT=FLOAT_VALUE)",
+                  // A typed operand first, in the middle.
+                  "REFERENCE I@5 := PLUS \"+\"@0:INTEGER(LEFT=PLUS \"+\"@0:INTEGER(LEFT=REFERENCE I@5, "
+                  "RIGHT=INT_VALUE), RIGHT=INT_VALUE)",
+                  "REFERENCE S@7 := PLUS \"+\"@0:SMALL(LEFT=PLUS \"+\"@0:SMALL(LEFT=INT_VALUE, "
+                  "RIGHT=REFERENCE S@7), RIGHT=INT_VALUE)",
+                  "REFERENCE F@9 := PLUS \"+\"@0:FLOAT(LEFT=PLUS \"+\"@0:FLOAT(LEFT=FLOAT_VALUE, "
+                  "RIGHT=REFERENCE F@9), RIGHT=FLOAT_VALUE)",
+                  // No target type: the root type is preferred.
+                  "if EQ \"=\"@0:BOOLEAN(LEFT=PLUS \"+\"@0:_ROOT_INTEGER(LEFT=PLUS \"+\"@0:_ROOT_INTEGER("
+                  "LEFT=INT_VALUE, RIGHT=INT_VALUE), RIGHT=INT_VALUE), RIGHT=INT_VALUE)",
+                  // Integer and real literals mixed: no "+" takes them.
+                  "REFERENCE I@5 := PLUS \"+\"(LEFT=PLUS \"+\"(LEFT=INT_VALUE, RIGHT=FLOAT_VALUE)"
+                  "!unresolved, RIGHT=INT_VALUE)!unresolved",
+              }));
+}
+
+}  // namespace
