@@ -38,6 +38,10 @@ package ADA.CHARACTERS.LATIN_1 is
    GS   : constant CHARACTER := CHARACTER'VAL (29);
    RS   : constant CHARACTER := CHARACTER'VAL (30);
    US   : constant CHARACTER := CHARACTER'VAL (31);
+   IS4  : CHARACTER renames FS;
+   IS3  : CHARACTER renames GS;
+   IS2  : CHARACTER renames RS;
+   IS1  : CHARACTER renames US;
 
    --  Graphic characters of positions 32 .. 47.
 
@@ -153,6 +157,7 @@ package ADA.CHARACTERS.LATIN_1 is
    --  Graphic characters of positions 160 .. 255.
 
    NO_BREAK_SPACE              : constant CHARACTER := CHARACTER'VAL (160);
+   NBSP                        : CHARACTER renames NO_BREAK_SPACE;
    INVERTED_EXCLAMATION        : constant CHARACTER := CHARACTER'VAL (161);
    CENT_SIGN                   : constant CHARACTER := CHARACTER'VAL (162);
    POUND_SIGN                  : constant CHARACTER := CHARACTER'VAL (163);
@@ -169,12 +174,14 @@ package ADA.CHARACTERS.LATIN_1 is
    REGISTERED_TRADE_MARK_SIGN  : constant CHARACTER := CHARACTER'VAL (174);
    MACRON                      : constant CHARACTER := CHARACTER'VAL (175);
    DEGREE_SIGN                 : constant CHARACTER := CHARACTER'VAL (176);
+   RING_ABOVE                  : CHARACTER renames DEGREE_SIGN;
    PLUS_MINUS_SIGN             : constant CHARACTER := CHARACTER'VAL (177);
    SUPERSCRIPT_TWO             : constant CHARACTER := CHARACTER'VAL (178);
    SUPERSCRIPT_THREE           : constant CHARACTER := CHARACTER'VAL (179);
    ACUTE                       : constant CHARACTER := CHARACTER'VAL (180);
    MICRO_SIGN                  : constant CHARACTER := CHARACTER'VAL (181);
    PILCROW_SIGN                : constant CHARACTER := CHARACTER'VAL (182);
+   PARAGRAPH_SIGN              : CHARACTER renames PILCROW_SIGN;
    MIDDLE_DOT                  : constant CHARACTER := CHARACTER'VAL (183);
    CEDILLA                     : constant CHARACTER := CHARACTER'VAL (184);
    SUPERSCRIPT_ONE             : constant CHARACTER := CHARACTER'VAL (185);

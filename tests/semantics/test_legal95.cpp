@@ -165,4 +165,11 @@ TEST(Legal95, ExtensionAggregatesTakeDiscriminantsFromTheAncestor)
         check(c);
 }
 
+// The renamings Ada.Characters.Latin_1 declares (IS1 .. IS4, NBSP,
+// Ring_Above, Paragraph_Sign) are shipped with the predefined units.
+TEST(Legal95, Latin1RenamingsAreDeclared)
+{
+    check({"latin_1_renamings.adb", 0, ""});
+}
+
 }  // namespace
