@@ -26,15 +26,9 @@ const char* type_nature_name(int nature)
     return (unsigned)nature < (unsigned)NB_TYPE_NATURE ? image_type_nature[nature] : "?";
 }
 
-bool is_type_node(NODE* n)
-{
-    return n != nullptr &&
-           (n->nature == N_TYPE || n->nature == N_TYPEINC || n->nature == N_GENERIC_TYPE);
-}
-
 int nature_of(NODE* t)
 {
-    return is_type_node(t) ? t->V.v_type.type_nature : -1;
+    return is_type_record_node(t) ? t->V.v_type.type_nature : -1;
 }
 
 void mark_change(int* aux)
@@ -555,13 +549,13 @@ NODE* assoc_record_aggregate(NODE* record_type, NODE* aggregate, int flags, int*
     NODE* base = FE_get_base_type(record_type);
     // A derived type with a discriminant part of its own: those are its
     // discriminants, the parent's are constrained by them.
-    NODE* discriminants = is_type_node(record_type) ? record_type->V.v_type.discriminant : nullptr;
+    NODE* discriminants = is_type_record_node(record_type) ? record_type->V.v_type.discriminant : nullptr;
     for (int hops = 0; base != nullptr && hops < MAX_HOPS; hops++) {
         if (base->nature == N_INST_TYPE) {
             base = FE_get_base_type(base->V.v_inst_type.model);
             continue;
         }
-        if (discriminants == nullptr && is_type_node(base))
+        if (discriminants == nullptr && is_type_record_node(base))
             discriminants = base->V.v_type.discriminant;
         int k = nature_of(base);
         if (k == derived || k == G_derived) {
@@ -573,7 +567,7 @@ NODE* assoc_record_aggregate(NODE* record_type, NODE* aggregate, int flags, int*
         }
         break;
     }
-    if (!is_type_node(base))
+    if (!is_type_record_node(base))
         return nullptr;
     int k = nature_of(base);
     if (k == tag_extended)
@@ -600,7 +594,7 @@ NODE* assoc_tagged_aggregate(NODE* type, NODE* aggregate, int flags, int* aux, S
     NODE* t = type;
     if (t->nature == N_INST_TYPE)
         t = push_inst_type(t);
-    if (!is_type_node(t))
+    if (!is_type_record_node(t))
         return nullptr;
     int k = nature_of(t);
     NODE* own = k == record ? t->V.v_type.V.v_type_record.liste_v
@@ -633,14 +627,14 @@ NODE* assoc_tagged_aggregate(NODE* type, NODE* aggregate, int flags, int* aux, S
     RecordShape shape;
     for (size_t i = levels.size(); i-- > first_level;) {
         NODE* lv = levels[i];
-        if (is_type_node(lv) && lv->V.v_type.discriminant != nullptr) {
+        if (is_type_record_node(lv) && lv->V.v_type.discriminant != nullptr) {
             chain_to_vector(lv->V.v_type.discriminant, shape.discriminants);
             break;
         }
     }
     for (size_t i = first_level; i < levels.size(); i++) {
         NODE* lv = levels[i];
-        if (!is_type_node(lv))
+        if (!is_type_record_node(lv))
             continue;
         int lk = nature_of(lv);
         if (lk == record)

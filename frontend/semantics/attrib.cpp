@@ -160,15 +160,9 @@ void* attrib_calloc(size_t count, size_t size)
     return p;
 }
 
-bool is_type_node(NODE* n)
-{
-    return n != nullptr &&
-           (n->nature == N_TYPE || n->nature == N_TYPEINC || n->nature == N_GENERIC_TYPE);
-}
-
 int nature_of(NODE* t)
 {
-    return is_type_node(t) ? t->V.v_type.type_nature : -1;
+    return is_type_record_node(t) ? t->V.v_type.type_nature : -1;
 }
 
 // A prefix parsed as a call names the subprogram (or entry): a reference.
@@ -506,7 +500,7 @@ NODE* attrib_class(NODE* attribute, NODE*)
     NODE* result = nullptr;
     if (t == nullptr) {
         result = nullptr;
-    } else if (!is_type_node(t)) {
+    } else if (!is_type_record_node(t)) {
         trace_kind(t, node_kind_name(t), "attrib_class");
     } else {
         int nature = nature_of(t);

@@ -15,12 +15,6 @@ namespace {
 // Bound on the steps of one walk through models, views and parents.
 enum { MAX_STEPS = 256 };
 
-bool is_type_node(const NODE* n)
-{
-    return n != nullptr &&
-           (n->nature == N_TYPE || n->nature == N_TYPEINC || n->nature == N_GENERIC_TYPE);
-}
-
 bool derives_with_private(unsigned nature)
 {
     return nature == derived || nature == tag_extended || nature == G_derived ||
@@ -51,7 +45,7 @@ NODE* structural_query(NODE* node, bool index, bool thru_derivation)
             n = n->V.v_inst_type.model;
             continue;
         }
-        if (!is_type_node(n)) {
+        if (!is_type_record_node(n)) {
             NODE* t = FE_get_type(n);
             if (t == n)
                 return nullptr;
@@ -149,7 +143,7 @@ NODE* find_velka_range(NODE* list)
 NODE* FE_get_velka_range(NODE* node)
 {
     NODE* n = get_object(node);
-    for (int steps = 0; is_type_node(n) && steps < MAX_STEPS; steps++) {
+    for (int steps = 0; is_type_record_node(n) && steps < MAX_STEPS; steps++) {
         NODE* r = find_velka_range(n->V.v_type.rep_clause);
         // the pragma goes on the full view of a private or incomplete type
         if (r == nullptr && n->nature == N_TYPEINC &&

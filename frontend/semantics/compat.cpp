@@ -58,15 +58,9 @@ static int add_notes(int a, int b)
 
 // ---------------------------------------------------------------- helpers
 
-static bool is_type_node(const NODE* t)
-{
-    return t != nullptr && (t->nature == N_TYPE || t->nature == N_TYPEINC ||
-                            t->nature == N_GENERIC_TYPE);
-}
-
 static int raw_nature(const NODE* t)
 {
-    return is_type_node(t) ? (int)t->V.v_type.type_nature : -1;
+    return is_type_record_node(t) ? (int)t->V.v_type.type_nature : -1;
 }
 
 static bool is_subtype_node(const NODE* t)
@@ -132,7 +126,7 @@ static NODE* class_specific(NODE* t)
 // types; NULL at a plain derived type or at the root.
 static NODE* extension_parent(NODE* t)
 {
-    if (!is_type_node(t))
+    if (!is_type_record_node(t))
         return nullptr;
     int n = raw_nature(t);
     // A private view that is no private extension goes on at its full view.
@@ -176,7 +170,7 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
     // 'ACCESS of a subprogram denotes the subprogram, which is no type: the
     // attribute stands for itself.
     if (F != nullptr && F != bare && bare != nullptr && bare->nature == N_ATTRIBUTE &&
-        !is_type_node(F) && F->nature != N_SUBTYPE && F->nature != N_INST_TYPE)
+        !is_type_record_node(F) && F->nature != N_SUBTYPE && F->nature != N_INST_TYPE)
         F = bare;
     if (F == nullptr) {
         trace_reject(expr, T, F);
@@ -230,7 +224,7 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
         T = type_of_subtype(T);
         F = F != bare ? type_of_subtype(F) : F;
         int fit = -1;
-        if (is_type_node(T) && (is_type_node(F) || F == bare)) {
+        if (is_type_record_node(T) && (is_type_record_node(F) || F == bare)) {
             if (T->nature == N_TYPEINC && T->V.v_type.V.v_type_inc.full_definition != nullptr &&
                 (is_in_open_scope(T) || !T->V.v_type.is_private))
                 T = type_of_subtype(T->V.v_type.V.v_type_inc.full_definition);
@@ -280,7 +274,7 @@ static int target_nature(NODE* T)
 // The nature of the type found for an expression, -1 when none was found.
 static int found_nature(NODE* F, NODE* expr)
 {
-    int fn = (F == expr) ? -1 : (is_type_node(F) ? (int)get_type_nature(F) : -1);
+    int fn = (F == expr) ? -1 : (is_type_record_node(F) ? (int)get_type_nature(F) : -1);
     if (F != expr && F->nature == N_GENERIC_TYPE)
         fn = raw_nature(F) == G_discrete || raw_nature(F) == G_integer ||
                      raw_nature(F) == G_modular
@@ -304,7 +298,7 @@ static int access_fit(NODE* T, NODE* F, int n, int* aux, NODE** dispatch, int de
 {
     if (F == get_universal_null_access())
         return n;
-    if (!is_type_node(F))
+    if (!is_type_record_node(F))
         return -1;
     NODE* dt = designated(T);
     NODE* df = designated(F);
@@ -331,7 +325,7 @@ static int access_fit(NODE* T, NODE* F, int n, int* aux, NODE** dispatch, int de
         }
     }
     // Designated types compatible by the same test.
-    if (is_type_node(type_of_subtype(dt)) && is_type_node(type_of_subtype(df))) {
+    if (is_type_record_node(type_of_subtype(dt)) && is_type_record_node(type_of_subtype(df))) {
         NODE* probe = probe_of_type(df);
         int sub = 0;
         if (compat_inner(dt, probe, &sub, 0, aux, nullptr, depth + 1) != nullptr)
@@ -371,7 +365,7 @@ static int record_fit(NODE* T, NODE* expr, int n, int flags, int* aux, NODE** re
     if (expr->nature != N_AGGREGATE)
         return -1;
     NODE* def = FE_get_base_type(T);
-    if (def != nullptr && is_type_node(def)) {
+    if (def != nullptr && is_type_record_node(def)) {
         clear_record_current_value(def->V.v_type.discriminant);
         if (raw_nature(def) == record)
             clear_record_current_value(def->V.v_type.V.v_type_record.liste_v);
@@ -1082,7 +1076,7 @@ NODE* check_inst_compat(NODE* expr, NODE* instance_type, NODE*)
     if (instance_type == nullptr || instance_type->nature != N_INST_TYPE)
         return nullptr;
     NODE* model = instance_type->V.v_inst_type.model;
-    if (model == nullptr || model->name != nullptr || !is_type_node(model) ||
+    if (model == nullptr || model->name != nullptr || !is_type_record_node(model) ||
         (raw_nature(model) != access_subprg && raw_nature(model) != G_access_spgm))
         return nullptr;
     NODE* bare = strip_parentheses(expr);

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool is_type_kind(const NODE* t)
-{
-    return t->nature == N_TYPE || t->nature == N_TYPEINC || t->nature == N_GENERIC_TYPE;
-}
-
 // Resolves one association's expression against `type`, in place.
 void resolve_assoc(NODE* a, NODE* type)
 {
@@ -67,12 +62,12 @@ NODE* resolve_constraint(NODE* constraint, NODE* type)
     NODE* t = type;
     if (t->nature == N_INST_TYPE && t->V.v_inst_type.model != nullptr)
         t = t->V.v_inst_type.model;
-    if (!is_type_kind(t)) {
+    if (!is_type_record_node(t)) {
         not_handled(t, "sement", "resolve_constraint");
         return constraint;
     }
     int hops = 0;
-    while (t != nullptr && is_type_kind(t) && t->V.v_type.discriminant == nullptr &&
+    while (t != nullptr && is_type_record_node(t) && t->V.v_type.discriminant == nullptr &&
            hops++ < 1000) {
         NODE* next = is_access_type(t);
         if (next == nullptr)
@@ -83,7 +78,7 @@ NODE* resolve_constraint(NODE* constraint, NODE* type)
             return resolve_constraint_discr(constraint, next);
         t = next;
     }
-    if (t != nullptr && is_type_kind(t) && t->V.v_type.discriminant != nullptr)
+    if (t != nullptr && is_type_record_node(t) && t->V.v_type.discriminant != nullptr)
         return resolve_constraint_discr(constraint, t);
     // An access type's index constraint is the designated array's.
     return resolve_constraint_array(constraint, t != nullptr ? t : type);

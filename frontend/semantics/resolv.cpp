@@ -609,12 +609,6 @@ int make_sol(MATCH* step, STR_SOL* acc, t_ref_mode mode, NODE* current_type, int
 
 // ---------------------------------------------------------------- readings
 
-static bool is_type_kind(t_nature k)
-{
-    return k == N_TYPE || k == N_TYPEINC || k == N_SUBTYPE || k == N_TYPE_TASK_SPEC ||
-           k == N_TYPE_PROTECTED_SPEC || k == N_GENERIC_TYPE;
-}
-
 static bool is_object_kind(t_nature k)
 {
     return k == N_OBJECT || k == N_PARAM_SPEC || k == N_OBJECT_RENAMES ||
@@ -752,7 +746,7 @@ static int aggregate_reading(NODE* rest, int direct, MATCH* step, MATCH* n, MATC
 {
     NODE* e = step->entity;
     t_nature k = e->nature;
-    if (is_type_kind(k)) {
+    if (is_type_declaration_kind(k)) {
         if (e == step->declaration && step->args == nullptr) {
             // A type mark followed by an argument list: a conversion, read
             // on from this step with the type as current type.

@@ -74,11 +74,6 @@ bool built_directly(t_nature k)
     return k == N_IN || k == N_NOT_IN || k == N_AND_THEN || k == N_OR_ELSE;
 }
 
-bool is_operator_kind(t_nature k)
-{
-    return k >= N_OR_ELSE && k <= N_NOT_IN;
-}
-
 POSITION operand_end(NODE* operand)
 {
     NODE* last = operand;
@@ -482,7 +477,7 @@ NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
                 op->name = symbol(row->designator);
         }
         op->V.v_spgm_call = t_spgm_call{};
-    } else if (!is_operator_kind(op->nature) && op->nature != N_SPGM_CALL) {
+    } else if (!is_operator_form_kind(op->nature) && op->nature != N_SPGM_CALL) {
         FE_erreur_node(FE_Trace, NOTHANDLED, op, node_kind_name(op), "sement", "constr_oper",
                        (char*)nullptr);
         return op;

@@ -48,8 +48,6 @@ NODE* generic_level_rule(NODE* n)
 
 bool is_string_token(const NODE* n) { return n->V.v_lexical.token == TK_STRING; }
 
-bool is_operator_kind(t_nature k) { return k >= N_OR && k <= N_ABS; }
-
 // First argument of a call or index list.
 NODE* first_argument(NODE* n)
 {
@@ -148,7 +146,7 @@ NODE* found_type_of(NODE* node)
     case N_ARRAY_SLICE:
         return node->V.v_spgm_call.found_type;
     default:
-        if (is_operator_kind(node->nature) || node->nature == N_OR_ELSE ||
+        if (is_operator_call_kind(node->nature) || node->nature == N_OR_ELSE ||
             node->nature == N_AND_THEN)
             return node->V.v_spgm_call.found_type;
         return nullptr;
@@ -525,7 +523,7 @@ Step typex_step(TypexWalk& w, NODE* n)
     case N_STUB_SPGM:
         return go_on(n->V.v_stub_spgm.type_return);
     default:
-        if (is_operator_kind(n->nature))
+        if (is_operator_call_kind(n->nature))
             return call_step(w, n, false);
         not_handled(n, "noeud", "get_typex");
         return answer(nullptr);
@@ -752,7 +750,7 @@ int is_range(NODE* node)
         case N_AND_THEN:
             return 0;
         default:
-            if (is_operator_kind(n->nature))
+            if (is_operator_call_kind(n->nature))
                 return 0;
             not_handled(n, "noeud", "is_range");
             return 0;

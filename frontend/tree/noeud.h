@@ -8,6 +8,7 @@
 #define NOEUD_H
 
 #include <cstddef>
+#include <initializer_list>
 #include <type_traits>
 
 #include "t_priv_int.h"
@@ -1099,6 +1100,21 @@ static_assert(offsetof(NODE, next) == 0 && sizeof(NodeLink) == sizeof(NODE*),
               "a node's address is the address of its link");
 static_assert(sizeof(POSITION) == 8, "a position is two 32-bit words");
 static_assert(sizeof(t_nature) == 4, "nature is 32 bits");
+
+// Named classes of kinds (nodeclasses.def): is_<class>_kind, is_<class>_node.
+#define NODE_CLASS(name, ...)                                  \
+    inline bool is_##name##_kind(t_nature k)                   \
+    {                                                          \
+        for (t_nature member : {__VA_ARGS__})                  \
+            if (member == k)                                   \
+                return true;                                   \
+        return false;                                          \
+    }                                                          \
+    inline bool is_##name##_node(const NODE* n)                \
+    {                                                          \
+        return n != nullptr && is_##name##_kind(n->nature);    \
+    }
+#include "nodeclasses.def"
 
 // Fields that line up across records.
 #define NOEUD_SAME_PLACE(a, fa, b, fb) \

@@ -174,4 +174,51 @@ TEST(NodeLayout, FlagBitsSitWhereTheRecordsSay)
     EXPECT_EQ(f, 0x80);
 }
 
+TEST(NodeKinds, EachClassHoldsExactlyItsKinds)
+{
+    // Every kind is tested against each class's expected members, written
+    // out here apart from the class table.
+    struct Case {
+        const char* name;
+        bool (*in_class)(t_nature);
+        std::set<int> members;
+    } cases[] = {
+        {"operator_call", is_operator_call_kind,
+         {N_OR, N_AND, N_XOR, N_NOT, N_PLUS, N_MOINS, N_MULT, N_DIV, N_CONCAT, N_LT,
+          N_LE, N_NE, N_EQ, N_GE, N_GT, N_EXPON, N_MOD, N_REM, N_ABS}},
+        {"operator_form", is_operator_form_kind,
+         {N_OR_ELSE, N_AND_THEN, N_OR, N_AND, N_XOR, N_NOT, N_PLUS, N_MOINS, N_MULT,
+          N_DIV, N_CONCAT, N_LT, N_LE, N_NE, N_EQ, N_GE, N_GT, N_EXPON, N_MOD, N_REM,
+          N_ABS, N_IN, N_NOT_IN}},
+        {"type_record", is_type_record_kind, {N_TYPE, N_TYPEINC, N_GENERIC_TYPE}},
+        {"type_declaration", is_type_declaration_kind,
+         {N_TYPE, N_TYPEINC, N_SUBTYPE, N_TYPE_TASK_SPEC, N_TYPE_PROTECTED_SPEC,
+          N_GENERIC_TYPE}},
+    };
+    for (const Case& c : cases) {
+        for (int k = 0; k < NB_NATURE; ++k)
+            EXPECT_EQ(c.in_class((t_nature)k), c.members.count(k) == 1)
+                << c.name << " " << image_nature[k];
+    }
+
+    // The node forms: no node is in no class; a node is in its kind's.
+    NODE n{};
+    n.nature = N_GENERIC_TYPE;
+    EXPECT_TRUE(is_type_record_node(&n));
+    n.nature = N_SUBTYPE;
+    EXPECT_FALSE(is_type_record_node(&n));
+    EXPECT_TRUE(is_type_declaration_node(&n));
+    EXPECT_FALSE(is_type_record_node(nullptr));
+    EXPECT_FALSE(is_operator_form_node(nullptr));
+}
+
+// The type records' kinds all use the type record.
+TEST(NodeKinds, TypeRecordKindsUseTheTypeVariant)
+{
+    for (int k = 0; k < NB_NATURE; ++k)
+        if (is_type_record_kind((t_nature)k)) {
+            EXPECT_STREQ(variant_nature[k], "v_type") << image_nature[k];
+        }
+}
+
 }  // namespace
