@@ -196,6 +196,7 @@ void create_array_index(NODE* type, int first)
                 std::memset(&obj->V, 0, sizeof obj->V);
                 obj->V.v_object.object_type = index_type(idx);
                 obj->node_type = obj->V.v_object.object_type;
+                obj->V.v_object.tab_idx = 1;
                 add_in_scope(obj, INSERT_UNIQUE);
                 if (number == 1) {
                     NODE* alias = alloc_node(symbol("I"), 0, n->fichier, 0, 0, 0, 0);

@@ -206,6 +206,8 @@ void check_matched(NODE*, int, MATCH* step, MATCH*)
     case N_GEN_PKG_RENAMES: case N_GEN_SPGM_RENAMES: case N_OBJECT_TASK_SPEC:
     case N_OBJECT_PROTECTED_SPEC: case N_GEN_PKG:
         step->kind = N_REFERENCE;
+        if (d->nature == N_OBJECT && d->V.v_object.tab_idx)
+            with_tab_idx = 1;
         break;
     case N_INIT:
         step->kind = N_REFERENCE;
@@ -283,7 +285,14 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
         NODE* c = s->component;
         NODE* d = s->declaration;
         NODE* r;
-        if (c != nullptr) {
+        // The implicit index name stands for the index object it designates.
+        if (c != nullptr && d != nullptr && d->nature == N_TAB_IDX && d->node_type != nullptr) {
+            d = d->node_type;
+            r = alloc_node(d->name, 0, c->fichier, 0, 0, 0, 0);
+            r->begin = c->begin;
+            r->end = c->end;
+            first_component = c;
+        } else if (c != nullptr) {
             r = alloc_node(c->name, 0, c->fichier, 0, 0, 0, 0);
             r->begin = c->begin;
             r->end = c->end;
@@ -320,7 +329,12 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
         r->V.v_spgm_call.implicit_deref = (s->kind == N_DEREF && c == nullptr) ? 1 : 0;
         if (d != nullptr && (d->nature == N_SPGM_SPEC || d->nature == N_SPGM_SPEC_RENAMES ||
                              d->nature == N_GENERIC_SUBROUTINE_PARAM || d->nature == N_GEN_SPGM))
+        {
+            if (d->V.v_spgm_spec.return_incomplet_type && d->V.v_spgm_spec.type_return != nullptr)
+                d->V.v_spgm_spec.return_incomplet_type =
+                    get_is_incomplet_type(d->V.v_spgm_spec.type_return) ? 1 : 0;
             r->V.v_spgm_call.return_incomplet_type = d->V.v_spgm_spec.return_incomplet_type;
+        }
         if (d != nullptr)
             r->V.v_spgm_call.found_type = FE_get_type(d);
         r->note = note_byte(note);

@@ -357,7 +357,7 @@ struct t_object {
     NODE* public_decl;
     NODE* current_value;
     unsigned char by_others : 1;     // current value given by `others`
-    unsigned char : 1;
+    unsigned char tab_idx : 1;       // a test script's implicit array index
     unsigned char in_private_part : 1;
     unsigned char : 2;
     unsigned char access_object : 1;

@@ -184,6 +184,8 @@ std::string index_object(const char* text)
     if (o->nature == N_OBJECT && o->V.v_object.object_type != nullptr &&
         o->V.v_object.object_type->name != nullptr)
         s += std::string(" ") + name(o->V.v_object.object_type->name);
+    if (o->nature == N_OBJECT && o->V.v_object.tab_idx)
+        s += " index";
     if (o->nature == N_TAB_IDX && o->node_type != nullptr && o->node_type->name != nullptr)
         s += std::string(" -> ") + name(o->node_type->name);
     return s;
@@ -218,7 +220,7 @@ TEST(ClientQueries, IndexObjectsOfNestedArrays)
     unitsigtest::Run r = run_child("unitsig.lnk", "cq.ads", declare_indexes);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "I1 OBJECT BOOLEAN\nI2 OBJECT INTEGER\nI3 none\nI TAB_IDX -> I1\n"
-              "I3 OBJECT INTEGER\nI4 OBJECT BOOLEAN\nI none\n"
+              "I1 OBJECT BOOLEAN index\nI2 OBJECT INTEGER index\nI3 none\nI TAB_IDX -> I1\n"
+              "I3 OBJECT INTEGER index\nI4 OBJECT BOOLEAN index\nI none\n"
               "I1 none\n");
 }
