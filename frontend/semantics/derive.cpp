@@ -3,6 +3,8 @@
 #include "derive.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "ficio.h"
 #include "geninst.h"
@@ -42,13 +44,68 @@ bool is_tagged(NODE* t)
 // Longest primitive list walked; a list closed into a loop stops there.
 enum { PRIM_WALK_MAX = 1 << 20 };
 
-bool on_list(LSTNODE* l, NODE* op)
+// A list of at least PRIM_SET_MIN cells keeps the set of the operations it
+// holds, so that add_cond_primitive does not walk it for every operation.
+// The set describes the list from `head` on: cells are never changed once
+// pushed, so the set holds while the list's slot still starts at `head`;
+// anything else (another list put in the slot, a cell pushed past the set)
+// makes the next check walk the list again.
+enum { PRIM_SET_MIN = 32 };
+
+struct PrimSet {
+    LSTNODE* head = nullptr;
+    long count = 0;
+    std::unordered_set<const NODE*> ops;
+};
+
+std::unordered_map<LSTNODE**, PrimSet>& prim_sets()
 {
-    long hops = 0;
-    for (; l != nullptr && hops < PRIM_WALK_MAX; l = l->next, hops++)
-        if (l->node == op)
-            return true;
-    return false;
+    static std::unordered_map<LSTNODE**, PrimSet> sets;
+    return sets;
+}
+
+// Whether op is among the first PRIM_WALK_MAX cells of the list in slot l
+// (a list closed into a loop is walked that far).
+bool on_list(LSTNODE** l, NODE* op)
+{
+    auto& sets = prim_sets();
+    auto it = sets.find(l);
+    if (it != sets.end() && it->second.head == *l)
+        return it->second.ops.count(op) != 0;
+    if (it != sets.end())
+        sets.erase(it);
+    long count = 0;
+    bool found = false;
+    for (LSTNODE* c = *l; c != nullptr && count < PRIM_WALK_MAX; c = c->next, count++)
+        found = found || c->node == op;
+    if (count >= PRIM_SET_MIN && count < PRIM_WALK_MAX) {
+        PrimSet& s = sets[l];
+        s.head = *l;
+        s.count = count;
+        s.ops.reserve((size_t)count * 2);
+        for (LSTNODE* c = *l; c != nullptr; c = c->next)
+            s.ops.insert(c->node);
+    }
+    return found;
+}
+
+// Pushes op on the list in slot l; a set that described the list before
+// the push describes it after.
+void push_on_list(LSTNODE** l, NODE* op)
+{
+    auto& sets = prim_sets();
+    auto it = sets.find(l);
+    bool kept = it != sets.end() && it->second.head == *l;
+    *l = new LSTNODE{*l, op};
+    if (!kept)
+        return;
+    PrimSet& s = it->second;
+    if (++s.count >= PRIM_WALK_MAX) {
+        sets.erase(it);
+        return;
+    }
+    s.head = *l;
+    s.ops.insert(op);
 }
 
 NODE* new_node_at(IDENT* nm, NODE* where, int column)
@@ -103,7 +160,7 @@ void add_primitive_type(NODE* type, NODE* op)
         l = primitives_of(type);
     if (l == nullptr)
         return;
-    *l = new LSTNODE{*l, op};
+    push_on_list(l, op);
 }
 
 void add_cond_primitive(NODE* type, NODE* op)
@@ -124,10 +181,10 @@ void add_cond_primitive(NODE* type, NODE* op)
         not_handled(type, "sement", "add_cond_primitive");
         return;
     }
-    if (on_list(*l, op))
+    if (on_list(l, op))
         return;
     trace("add_primitive %s on %s \n", name(op->name), name(type->name));
-    *l = new LSTNODE{*l, op};
+    push_on_list(l, op);
     trace("added\n");
 }
 

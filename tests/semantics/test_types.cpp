@@ -2,6 +2,8 @@
 // operations, signatures; walks over faulty (cyclic) trees stop.
 #include "sem_fixture.h"
 
+#include <algorithm>
+
 #include "derive.h"
 #include "predef.h"
 #include "signature.h"
@@ -311,6 +313,105 @@ TEST_F(TypesTest, PrimitiveOperationsOfAType)
         n += c->node == f;
     EXPECT_EQ(n, 1) << "added once";
     (void)pkg;
+}
+
+// add_cond_primitive pushes at the front and skips an operation already on
+// the list, whatever put it there; rows long enough to keep a set of the
+// list's operations, with the list changed behind it.
+TEST_F(TypesTest, ConditionalPrimitivesKeepOrderAndSkipDuplicates)
+{
+    std::vector<NODE*> ops;
+    for (int i = 0; i < 120; i++) {
+        NODE* f = decl(N_SPGM_SPEC, "F");
+        f->V.v_spgm_spec.function = 1;
+        ops.push_back(f);
+    }
+    // c: add_cond_primitive; p: add_primitive_type (no duplicate test);
+    // r: another list put in the slot, holding ops[op .. op+4];
+    // i: add_cond_primitive on the type's incomplete view.
+    struct Step {
+        char what;
+        int from, to;   // ops[from .. to]
+    };
+    struct Row {
+        const char* label;
+        std::vector<Step> steps;
+    };
+    const Row rows[] = {
+        {"distinct, then each again", {{'c', 0, 79}, {'c', 0, 79}, {'c', 40, 40}}},
+        {"short list stays short", {{'c', 0, 3}, {'c', 2, 5}, {'c', 0, 5}}},
+        {"pushed without the test, then tested",
+         {{'c', 0, 49}, {'p', 60, 62}, {'c', 60, 63}, {'p', 10, 10}, {'c', 10, 10}}},
+        {"same operation pushed twice without the test",
+         {{'c', 0, 39}, {'p', 50, 50}, {'p', 50, 50}, {'c', 50, 51}}},
+        {"list replaced", {{'c', 0, 49}, {'r', 70, 70}, {'c', 10, 12}, {'c', 70, 75}, {'c', 0, 49}}},
+        {"replaced by a long list", {{'c', 0, 49}, {'r', 0, 0}, {'c', 0, 60}}},
+        {"incomplete view shares the full definition's list",
+         {{'i', 0, 39}, {'c', 20, 59}, {'i', 50, 69}, {'p', 100, 100}, {'i', 100, 100}}},
+    };
+    for (const Row& row : rows) {
+        NODE* t = scalar("T", integer);
+        NODE* inc = decl(N_TYPEINC, "T");
+        inc->V.v_type.V.v_type_inc.full_definition = t;
+        std::vector<NODE*> want;   // the list, front first
+        for (LSTNODE* c = t->V.v_type.primitives; c != nullptr; c = c->next)
+            want.push_back(c->node);
+        auto holds = [&](NODE* op) {
+            return std::find(want.begin(), want.end(), op) != want.end();
+        };
+        for (const Step& st : row.steps) {
+            if (st.what == 'r') {
+                LSTNODE* l = nullptr;
+                want.clear();
+                for (int i = st.from + 4; i >= st.from; i--) {
+                    l = new LSTNODE{l, ops[i]};
+                    want.insert(want.begin(), ops[i]);
+                }
+                t->V.v_type.primitives = l;
+                continue;
+            }
+            for (int i = st.from; i <= st.to; i++) {
+                NODE* op = ops[i];
+                if (st.what == 'p') {
+                    add_primitive_type(t, op);
+                    want.insert(want.begin(), op);
+                    continue;
+                }
+                add_cond_primitive(st.what == 'i' ? inc : t, op);
+                if (!holds(op))
+                    want.insert(want.begin(), op);
+            }
+        }
+        std::vector<NODE*> got;
+        for (LSTNODE* c = t->V.v_type.primitives; c != nullptr && got.size() <= want.size() + 1;
+             c = c->next)
+            got.push_back(c->node);
+        EXPECT_EQ(got, want) << row.label;
+        EXPECT_EQ(inc->V.v_type.primitives, nullptr) << row.label;
+    }
+
+    // A list closed into a loop: a member is found, a new operation goes
+    // in front of it.
+    NODE* t = scalar("L", integer);
+    LSTNODE* first = nullptr;
+    LSTNODE* last = nullptr;
+    for (int i = 0; i < 40; i++) {
+        first = new LSTNODE{first, ops[i]};
+        if (last == nullptr)
+            last = first;
+    }
+    last->next = first;
+    t->V.v_type.primitives = first;
+    add_cond_primitive(t, ops[39]);
+    add_cond_primitive(t, ops[0]);
+    EXPECT_EQ(t->V.v_type.primitives, first);
+    add_cond_primitive(t, ops[100]);
+    ASSERT_NE(t->V.v_type.primitives, first);
+    EXPECT_EQ(t->V.v_type.primitives->node, ops[100]);
+    EXPECT_EQ(t->V.v_type.primitives->next, first);
+    add_cond_primitive(t, ops[100]);
+    add_cond_primitive(t, ops[5]);
+    EXPECT_EQ(t->V.v_type.primitives->next, first);
 }
 
 TEST_F(TypesTest, SignatureTexts)
