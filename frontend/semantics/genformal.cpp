@@ -106,6 +106,10 @@ void resolve_formal_type(NODE* f)
     case G_derived:
     case G_derived_with_private: {
         NODE* parent = v.V.v_gtype_der.derived_from;
+        // The formal part of a generic child is read before its parent is
+        // visible: a mark naming the parent's type is resolved only now.
+        if (parent != nullptr && parent->nature != N_SUBTYPE)
+            parent = v.V.v_gtype_der.derived_from = resolve_mark(f, parent);
         if (parent != nullptr && parent->nature == N_SUBTYPE) {
             parent->V.v_subtype.type_parent = resolve_mark(parent, parent->V.v_subtype.type_parent);
             if (parent->V.v_subtype.constraint != nullptr)

@@ -172,4 +172,19 @@ TEST(Legal95, Latin1RenamingsAreDeclared)
     check({"latin_1_renamings.adb", 0, ""});
 }
 
+// The formal part of a generic child names its parent's types without a
+// prefix: a formal derived from the parent's private type has the full
+// view's components in the child's body, a formal derived from the
+// parent's integer type its operators; a parent type that does not exist
+// is reported.
+TEST(Legal95, GenericChildFormalsNameTheParentsTypes)
+{
+    const Case cases[] = {
+        {"child_formals-gen.adb", 0, ""},
+        {"child_formals-bad.ads", 5, "E NOTFOUND 2\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
