@@ -150,13 +150,33 @@ NODE* act_generic_formal_add(NODE* formal_part, NODE* declaration, NODE* pragmas
     return formal_part;
 }
 
+// The prefix of T'CLASS, searched without a report; false when it is not
+// visible yet (a generic child's formal part comes before the name that
+// makes its parent's declarations visible).
+static bool class_prefix_found(NODE* mark)
+{
+    if (mark->nature != N_ATTRIBUTE || mark->name != symbol("CLASS"))
+        return true;
+    NODE* prefix = mark->V.v_attrib.left;
+    NODE* decl = get_object(prefix);
+    if (decl != nullptr && decl->nature != N_LEXICAL)
+        return true;
+    NODE* found = search_yytype(prefix, 0);
+    decl = get_object(found);
+    if (found == nullptr || found == prefix || decl == nullptr || decl->nature == N_LEXICAL)
+        return false;
+    mark->V.v_attrib.left = found;
+    set_parent(mark, found);
+    return true;
+}
+
 NODE* act_formal_object(NODE* parameters, NODE* semicolon)
 {
     // The type mark is resolved now when it can be, so that later formals'
     // defaults see the object typed.
     if (parameters != nullptr && parameters->nature == N_PARAM_SPEC) {
         NODE* mark = parameters->V.v_param_spec.type;
-        NODE* found = mark != nullptr ? search_yytype(mark, 0) : nullptr;
+        NODE* found = mark != nullptr && class_prefix_found(mark) ? search_yytype(mark, 0) : nullptr;
         if (found != nullptr && found != mark && get_object(found) != nullptr &&
             get_object(found)->nature != N_LEXICAL) {
             for (NODE* p = parameters; p != nullptr; p = p->next)

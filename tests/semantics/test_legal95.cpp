@@ -187,4 +187,19 @@ TEST(Legal95, GenericChildFormalsNameTheParentsTypes)
         check(c);
 }
 
+
+// A generic child's formal objects may be of its parent's types, named
+// with or without the parent's name and as T'Class, though the formal part
+// comes before the child's name; a type the parent lacks is still reported.
+TEST(Legal95, GenericChildClassWideFormals)
+{
+    const Case cases[] = {
+        {"class_child-gen.adb", 0, ""},
+        {"class_child_use.adb", 0, ""},
+        {"class_child-bad.ads", 5, "E NOTFOUND 2\nE NOTFOUND 3\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
