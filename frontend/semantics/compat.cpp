@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "aggregate.h"
@@ -527,24 +528,44 @@ NODE* plain_operand_type(NODE* expr)
 // Follows compat_inner and class_fit for a found type that is a plain
 // N_TYPE other than the target: a numeric target then takes only the
 // universal types.
+IncompatibleWith::IncompatibleWith(NODE* expected)
+{
+    NODE* T = expected != nullptr ? type_of_subtype(expected) : nullptr;
+    if (T == nullptr || T->nature != N_TYPE || T == get_any_type())
+        return;
+    switch (target_nature(T)) {
+    case integer:
+        if (T != get_universal_integer())
+            target_ = T;
+        break;
+    case modular:
+        target_ = T;
+        break;
+    case float_type:
+        if (T != get_universal_float()) {
+            target_ = T;
+            real_ = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool IncompatibleWith::surely(NODE* F) const
+{
+    if (target_ == nullptr || F == nullptr || F == target_)
+        return false;
+    if (real_)
+        return F != get_internal_float() && F != get_universal_float();
+    return F != get_universal_integer();
+}
+
 bool surely_incompatible(NODE* expected, NODE* F)
 {
     if (expected == nullptr || F == nullptr)
         return false;
-    NODE* T = type_of_subtype(expected);
-    if (T == nullptr || T->nature != N_TYPE || T == F || T == get_any_type())
-        return false;
-    switch (target_nature(T)) {
-    case integer:
-        return F != get_universal_integer() && T != get_universal_integer();
-    case modular:
-        return F != get_universal_integer();
-    case float_type:
-        return F != get_internal_float() && F != get_universal_float() &&
-               T != get_universal_float();
-    default:
-        return false;
-    }
+    return IncompatibleWith(expected).surely(F);
 }
 
 // Plain types of alternatives, remembered while an operator is resolved:
@@ -552,6 +573,11 @@ bool surely_incompatible(NODE* expected, NODE* F)
 // their types do not change meanwhile.
 static std::unordered_map<const NODE*, NODE*> plain_memo;
 static int plain_memo_users = 0;
+// The alternatives of the multi-solution filtered last, in list order,
+// with their plain types: the candidates of an operator filter the same
+// operand one after the other.
+static const NODE* memo_multi = nullptr;
+static std::vector<std::pair<const NODE*, NODE*>> memo_row;
 
 PlainTypeMemo::PlainTypeMemo()
 {
@@ -560,8 +586,11 @@ PlainTypeMemo::PlainTypeMemo()
 
 PlainTypeMemo::~PlainTypeMemo()
 {
-    if (--plain_memo_users == 0)
+    if (--plain_memo_users == 0) {
         plain_memo.clear();
+        memo_multi = nullptr;
+        memo_row.clear();
+    }
 }
 
 static NODE* remembered_plain_type(NODE* expr)
@@ -576,6 +605,23 @@ static NODE* remembered_plain_type(NODE* expr)
     return t;
 }
 
+// The plain type of the i-th alternative `expr` of `multi`.
+static NODE* alternative_plain_type(const NODE* multi, size_t i, NODE* expr)
+{
+    if (plain_memo_users == 0)
+        return plain_operand_type(expr);
+    if (memo_multi != multi) {
+        memo_multi = multi;
+        memo_row.clear();
+    }
+    if (i < memo_row.size() && memo_row[i].first == expr)
+        return memo_row[i].second;
+    NODE* t = remembered_plain_type(expr);
+    if (i == memo_row.size())
+        memo_row.emplace_back(expr, t);
+    return t;
+}
+
 NODE* filtre_multi(NODE* T, NODE* multi)
 {
     if (multi == nullptr || multi->nature != N_MULTI_SOL)
@@ -585,8 +631,11 @@ NODE* filtre_multi(NODE* T, NODE* multi)
     // that T surely cannot take is passed over without running the check,
     // which would turn it down with no other effect.
     const bool quick = mark_instance() == 0 && !fe_parser_debug() && fe_trace_file == nullptr;
-    for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next) {
-        if (quick && surely_incompatible(T, remembered_plain_type(c->node)))
+    LSTNODE* first = multi->V.v_multi_sol.list;
+    const IncompatibleWith passed_over(quick && first != nullptr ? T : nullptr);
+    size_t i = 0;
+    for (LSTNODE* c = first; c != nullptr; c = c->next, ++i) {
+        if (quick && passed_over.surely(alternative_plain_type(multi, i, c->node)))
             continue;
         int note = 0;
         int aux = 0;

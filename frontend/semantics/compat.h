@@ -30,6 +30,17 @@ NODE* plain_operand_type(NODE* expr);
 // e whose plain_operand_type is `found`, without touching e: two distinct
 // numeric types neither of which is universal.
 bool surely_incompatible(NODE* expected, NODE* found);
+// The same test with the expected type's part done once, for many found
+// types against one expected type.
+class IncompatibleWith {
+public:
+    explicit IncompatibleWith(NODE* expected);
+    bool surely(NODE* found) const;
+
+private:
+    NODE* target_ = nullptr;   // the expected type's own type, or NULL: never
+    bool real_ = false;        // a float target, else integer or modular
+};
 
 // While one lives, filtre_multi remembers the plain types of the
 // alternatives it has seen (for the candidates of one operator).

@@ -33,9 +33,9 @@ NODE*& operand_of(NODE* assoc)
     return assoc->V.v_param_assoc.param_value;
 }
 
-NODE* new_assoc(const char* formal, NODE* like, NODE* value, NODE* formal_spec)
+NODE* new_assoc(IDENT* formal, NODE* like, NODE* value, NODE* formal_spec)
 {
-    NODE* a = alloc_node(symbol(formal), 0, like->fichier, 0, 0, 0, 0);
+    NODE* a = alloc_node(formal, 0, like->fichier, 0, 0, 0, 0);
     a->nature = N_PARAM_ASSOC;
     a->fresh = 0;
     a->V.v_param_assoc.param_name = formal_spec;
@@ -222,11 +222,13 @@ NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* 
         c.return_incomplet_type = candidate->V.v_spgm_spec.return_incomplet_type;
         if (c.return_incomplet_type)
             c.return_incomplet_type = get_is_incomplet_type(formal_type(candidate)) ? 1 : 0;
-        NODE* ra = new_assoc("RIGHT", op, get_best(left != nullptr ? f2 : f1, r),
+        static IDENT* const right_id = symbol("RIGHT");
+        static IDENT* const left_id = symbol("LEFT");
+        NODE* ra = new_assoc(right_id, op, get_best(left != nullptr ? f2 : f1, r),
                              left != nullptr ? f2 : f1);
         NODE* list = ra;
         if (left != nullptr) {
-            NODE* la = new_assoc("LEFT", op, get_best(f1, l), f1);
+            NODE* la = new_assoc(left_id, op, get_best(f1, l), f1);
             la->V.v_param_assoc.next_sorted_param = ra;
             la->next = ra;
             list = la;
