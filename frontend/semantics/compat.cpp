@@ -394,10 +394,13 @@ static int subprogram_access_fit(NODE* T, NODE* F, NODE* expr, int n, NODE** res
 }
 
 // A class-wide type: the found type is its specific type or an extension
-// of it.
+// of it. The class of a formal type, seen through an instance, is that of
+// the actual.
 static int class_wide_fit(NODE* T, NODE* F)
 {
     NODE* spec = type_of_subtype(class_specific(T));
+    if (spec != nullptr && spec->nature == N_GENERIC_TYPE)
+        spec = type_of_subtype(get_typex(spec, 0, 0));
     NODE* f = F;
     for (int hops = 0; f != nullptr && hops < 64; ++hops) {
         if (f == spec)

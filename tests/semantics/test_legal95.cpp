@@ -202,4 +202,18 @@ TEST(Legal95, GenericChildClassWideFormals)
         check(c);
 }
 
+
+// Through an instance, the class of a formal tagged type is the actual's
+// class: the actual, its extensions and the instance's own extension fit
+// it; the actual's parent and an unrelated tagged type do not.
+TEST(Legal95, FormalClassesAreTheActualsClasses)
+{
+    const Case cases[] = {
+        {"class_actuals.adb", 0, ""},
+        {"class_actuals_bad.adb", 5, "E NOTFOUND 29\nE NOTFOUND 30\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
