@@ -401,9 +401,14 @@ static int class_wide_fit(NODE* T, NODE* F)
     NODE* spec = type_of_subtype(class_specific(T));
     if (spec != nullptr && spec->nature == N_GENERIC_TYPE)
         spec = type_of_subtype(get_typex(spec, 0, 0));
+    // The class of a private view takes its full view's extensions too,
+    // where the full view is seen.
+    NODE* full = spec != nullptr && spec->nature == N_TYPEINC
+                     ? type_of_subtype(spec->V.v_type.V.v_type_inc.full_definition)
+                     : nullptr;
     NODE* f = F;
     for (int hops = 0; f != nullptr && hops < 64; ++hops) {
-        if (f == spec)
+        if (f == spec || (full != nullptr && f == full))
             return 2;
         f = extension_parent(f);
     }

@@ -216,4 +216,20 @@ TEST(Legal95, FormalClassesAreTheActualsClasses)
         check(c);
 }
 
+
+// Where the full views of a tagged private type and of its private
+// extensions are seen, the extensions (and conversions to the full views)
+// fit the private type's class; outside, the private views do; a tagged
+// type outside the class still does not.
+TEST(Legal95, PrivateClassesTakeTheFullViewsExtensions)
+{
+    const Case cases[] = {
+        {"private_classes.adb", 0, ""},
+        {"private_classes_use.adb", 0, ""},
+        {"private_classes_bad.adb", 5, "E NOTFOUND 28\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
