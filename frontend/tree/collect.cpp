@@ -237,6 +237,8 @@ MARKER(INST_TYPE)
     M(inst_type, model);
     mark_cells(node->V.v_inst_type.instances, depth);
 }
+// Tokens, values, labels and the test-script kinds: nothing to descend into.
+static void mark_NOTHING(NODE*, int) {}
 #undef M
 #undef MARKER
 
@@ -252,98 +254,12 @@ static void mark_kind(NODE* n, int depth)
 {
     if (kind_of(n) >= (unsigned)NB_NATURE)
         return;
+    // Each kind's marker is its `mark` column in nodekinds.def.
     switch (n->nature) {
-    case N_SPGM_SPEC: case N_SPGM_SPEC_RENAMES: case N_GENERIC_SUBROUTINE_PARAM: case N_GEN_SPGM:
-        mark_SPGM_SPEC(n, depth); break;
-    case N_SIGNATURE: mark_SIGNATURE(n, depth); break;
-    case N_UNRESOLVED_CALL: mark_UNRESOLVED_CALL(n, depth); break;
-    case N_WITH_UNIT: mark_WITH_UNIT(n, depth); break;
-    case N_REFERENCE: case N_REF_FIELD: case N_DEREF: case N_ACCESS_CALL: case N_ARRAY_INDEX:
-    case N_TYPE_CONV: case N_USE_REFERENCE: case N_ARRAY_SLICE:
-        mark_REFERENCE(n, depth); break;
-    case N_PARENT: mark_PARENT(n, depth); break;
-    case N_REP_CLAUSE: mark_REP_CLAUSE(n, depth); break;
-    case N_USE: case N_USE_TYPE: mark_USE(n, depth); break;
-    case N_CONSTR_DELTA: case N_CONSTR_DIGIT: mark_CONSTR(n, depth); break;
-    case N_TYPE: case N_GENERIC_TYPE: mark_TYPE(n, depth); break;
-    case N_TYPEINC: mark_TYPEINC(n, depth); break;
-    case N_RANGE: mark_RANGE(n, depth); break;
-    case N_SUBTYPE: mark_SUBTYPE(n, depth); break;
-    case N_OBJECT: case N_FOR_IND: case N_NAMED_NUMBER: case N_INIT: mark_OBJECT(n, depth); break;
-    case N_DISCRIM_ASSOC: mark_DISCRIM_ASSOC(n, depth); break;
-    case N_DISCRIM_CASE: mark_DISCRIM_CASE(n, depth); break;
-    case N_VARIANT: mark_VARIANT(n, depth); break;
-    case N_ASSOC: mark_ASSOC(n, depth); break;
-    case N_ASSIGN: mark_ASSIGN(n, depth); break;
-    case N_ELSIF: mark_ELSIF(n, depth); break;
-    case N_CASE: mark_CASE(n, depth); break;
-    case N_WHEN: mark_WHEN(n, depth); break;
-    case N_OR_SELECT: mark_OR_SELECT(n, depth); break;
-    case N_TIMED_SELECT: mark_TIMED_SELECT(n, depth); break;
-    case N_ASYNC_SELECT: mark_ASYNC_SELECT(n, depth); break;
-    case N_WHEN_EXCEPTION: mark_WHEN_EXCEPTION(n, depth); break;
-    case N_QUALIFIED: case N_CODE_STAMNT: mark_QUALIFIED(n, depth); break;
-    case N_ALLOC: mark_ALLOC(n, depth); break;
-    case N_AGGREGATE: mark_AGGREGATE(n, depth); break;
-    case N_IF: mark_IF(n, depth); break;
-    case N_LOOP: mark_LOOP(n, depth); break;
-    case N_LOOP_WHILE: mark_LOOP_WHILE(n, depth); break;
-    case N_LOOP_FOR: mark_LOOP_FOR(n, depth); break;
-    case N_BLOCK: mark_BLOCK(n, depth); break;
-    case N_EXIT: mark_EXIT(n, depth); break;
-    case N_GOTO: mark_GOTO(n, depth); break;
-    case N_REQUEUE: mark_REQUEUE(n, depth); break;
-    case N_DELAY: mark_DELAY(n, depth); break;
-    case N_ABORT: mark_ABORT(n, depth); break;
-    case N_PRAGMA: mark_PRAGMA(n, depth); break;
-    case N_EXCEPTION_RENAMES: mark_EXCEPTION_RENAMES(n, depth); break;
-    case N_PARAM_SPEC: mark_PARAM_SPEC(n, depth); break;
-    case N_SEPARATE_PKG: case N_SEPARATE_TASK: case N_SEPARATE_PROTECTED:
-        mark_SEPARATE_STUB(n, depth); break;
-    case N_SPGM_BODY: case N_SEPARATE_SPGM_BODY: mark_SPGM_BODY(n, depth); break;
-    case N_SPGM_CALL: case N_ENTRY_CALL:
-    case N_OR_ELSE: case N_AND_THEN: case N_OR: case N_AND: case N_XOR: case N_NOT:
-    case N_PLUS: case N_MOINS: case N_MULT: case N_DIV: case N_CONCAT: case N_LT:
-    case N_LE: case N_NE: case N_EQ: case N_GE: case N_GT: case N_EXPON: case N_MOD:
-    case N_REM: case N_ABS: case N_IN: case N_NOT_IN:
-        mark_SPGM_CALL(n, depth); break;
-    case N_PARAM_ASSOC: mark_PARAM_ASSOC(n, depth); break;
-    case N_RETURN: mark_RETURN(n, depth); break;
-    case N_PKG_SPEC: case N_GEN_PKG: mark_PKG_SPEC(n, depth); break;
-    case N_PKG_BODY: mark_PKG_BODY(n, depth); break;
-    case N_TASK_BODY: mark_TASK_BODY(n, depth); break;
-    case N_OBJECT_RENAMES: mark_OBJECT_RENAMES(n, depth); break;
-    case N_PKG_RENAMES: mark_PKG_RENAMES(n, depth); break;
-    case N_GEN_PKG_RENAMES: mark_GEN_PKG_RENAMES(n, depth); break;
-    case N_GEN_SPGM_RENAMES: mark_GEN_SPGM_RENAMES(n, depth); break;
-    case N_SPGM_BODY_RENAMES: mark_SPGM_BODY_RENAMES(n, depth); break;
-    case N_OBJECT_TASK_SPEC: mark_OBJECT_TASK_SPEC(n, depth); break;
-    case N_OBJECT_PROTECTED_SPEC: mark_OBJECT_PROTECTED_SPEC(n, depth); break;
-    case N_TYPE_TASK_SPEC: mark_TYPE_TASK_SPEC(n, depth); break;
-    case N_TYPE_PROTECTED_SPEC: mark_TYPE_PROTECTED_SPEC(n, depth); break;
-    case N_PROTECTED_BODY: mark_PROTECTED_BODY(n, depth); break;
-    case N_ENTRY_DECLARATION: mark_ENTRY_DECLARATION(n, depth); break;
-    case N_ENTRY_SELECT: mark_ENTRY_SELECT(n, depth); break;
-    case N_ENTRY_ACCEPT: mark_ENTRY_ACCEPT(n, depth); break;
-    case N_ENTRY_BODY: mark_ENTRY_BODY(n, depth); break;
-    case N_SELECT: mark_SELECT(n, depth); break;
-    case N_COND_SELECT: mark_COND_SELECT(n, depth); break;
-    case N_RAISE: mark_RAISE(n, depth); break;
-    case N_GENERIC_OBJECT: mark_GENERIC_OBJECT(n, depth); break;
-    case N_GENERIC_PACKAGE_PARAM: mark_GENERIC_PACKAGE_PARAM(n, depth); break;
-    case N_GEN_PKG_INST: mark_GEN_PKG_INST(n, depth); break;
-    case N_GEN_SPGM_INST: mark_GEN_SPGM_INST(n, depth); break;
-    case N_CST_ENUM: mark_CST_ENUM(n, depth); break;
-    case N_ATTRIBUTE: mark_ATTRIBUTE(n, depth); break;
-    case N_MULTI_SOL: mark_MULTI_SOL(n, depth); break;
-    case N_INST_TYPE: mark_INST_TYPE(n, depth); break;
-    // Nothing to descend into.
-    case N_FREED: case N_LEXICAL: case N_INT_VALUE: case N_FLOAT_VALUE: case N_NULL_STATEMENT:
-    case N_LABEL: case N_TERMINATE: case N_EXCEPTION: case N_CHOICE: case N_NULL_PTR:
-    case N_STRING_VALUE: case N_OTHERS: case N_INSTANCE_OF: case N_BOX: case N_VELKA_VAR_NODE:
-    case N_STUB: case N_STUB_SPGM: case N_STUB_TASK: case N_STUB_PROTECTED: case N_CALL_STUB:
-    case N_PARAMETER_STUB: case N_TSC_MAIN: case N_TAB_IDX: case N_NONIL: case N_OVER1:
-    case N_OVER2: case N_OVER3: case NB_NATURE:
+#define NODE_KIND(kind, record, dump, mark) \
+    case kind: mark_##mark(n, depth); break;
+#include "nodekinds.def"
+    case NB_NATURE:
         break;
     }
 }
@@ -477,7 +393,7 @@ void dmp_cnt_nature()
             "no_noeud %d nb_alloc %d nb_freeable %d nb_noeud1 %d nb_multisol %d nb_lexical %d\n",
             nb_noeud, nb_alloc, freeable, total, multisol, lexical);
     static const char* const enum_names[NB_NATURE] = {
-#define NODE_KIND(kind, record) #kind,
+#define NODE_KIND(kind, record, dump, mark) #kind,
 #include "nodekinds.def"
     };
     for (int k = 0; k < NB_NATURE; ++k)

@@ -1,5 +1,5 @@
 // Tree dump. Every kind is printed by its dump_<KIND> function, chosen by
-// dump_kind; a descent deeper than DUMP_MAX_LEVEL shows a header only, so
+// dump_kind from the kind table; a descent deeper than DUMP_MAX_LEVEL shows a header only, so
 // that cyclic structures end.
 #include "fedump.h"
 
@@ -15,7 +15,7 @@
 #include "systm.h"
 #include "tbsymb.h"
 
-// A kind left out of dump_kind is a build error.
+// A kind left out of the switch over kinds is a build error.
 #pragma GCC diagnostic error "-Wswitch"
 
 t_dumptxt dumptxt = def_dumptxt;
@@ -1199,109 +1199,11 @@ static void dump_kind(NODE* n, int L, int mode)
         out(ind(L) + fmt("node : 0x%08X  nature : %u ???\n", addr(n), kind_of(n)));
         return;
     }
+    // Each kind's printer is its `dump` column in nodekinds.def.
     switch (n->nature) {
-    case N_FREED: case N_LEXICAL: case N_NULL_PTR: case N_STRING_VALUE:
-    case N_OTHERS: case N_BOX: case N_NONIL:
-        dump_LEXICAL(n, L, m); break;
-    case N_ATTRIBUTE: dump_ATTRIBUTE(n, L, m); break;
-    case N_SIGNATURE: dump_SIGNATURE(n, L, m); break;
-    case N_WITH_UNIT: dump_WITH_UNIT(n, L, m); break;
-    case N_REFERENCE: case N_REF_FIELD: case N_DEREF: case N_ACCESS_CALL:
-    case N_ARRAY_INDEX: case N_TYPE_CONV: case N_ARRAY_SLICE:
-        dump_REFERENCE(n, L, m); break;
-    case N_INT_VALUE: dump_INT_VALUE(n, L, m); break;
-    case N_FLOAT_VALUE: case N_NULL_STATEMENT: case N_LABEL: case N_TERMINATE:
-    case N_EXCEPTION: case N_CHOICE: case N_USE_REFERENCE:
-        dump_PLAIN(n, L, m); break;
-    case N_TYPE: case N_GENERIC_TYPE:
-        // A type shows its parts unless the mode given was 0.
-        dump_TYPE(n, L, mode == 0 ? 0 : m); break;
-    case N_TYPEINC: dump_TYPEINC(n, L, m); break;
-    case N_SUBTYPE: dump_SUBTYPE(n, L, m); break;
-    case N_OBJECT: case N_FOR_IND: case N_NAMED_NUMBER: dump_OBJECT(n, L, m); break;
-    case N_DISCRIM_ASSOC: dump_DISCRIM_ASSOC(n, L, m); break;
-    case N_DISCRIM_CASE: dump_DISCRIM_CASE(n, L, m); break;
-    case N_VARIANT: dump_VARIANT(n, L, m); break;
-    case N_AGGREGATE: dump_AGGREGATE(n, L, m); break;
-    case N_ASSOC: dump_ASSOC(n, L, m); break;
-    case N_ASSIGN: dump_ASSIGN(n, L, m); break;
-    case N_IF: dump_IF(n, L, m); break;
-    case N_ELSIF: dump_ELSIF(n, L, m); break;
-    case N_CASE: dump_CASE(n, L, m); break;
-    case N_WHEN: dump_WHEN(n, L, m); break;
-    case N_LOOP: dump_LOOP(n, L, m); break;
-    case N_LOOP_WHILE: dump_LOOP_WHILE(n, L, m); break;
-    case N_LOOP_FOR: dump_LOOP_FOR(n, L, m); break;
-    case N_BLOCK: dump_BLOCK(n, L, m); break;
-    case N_EXIT: dump_EXIT(n, L, m); break;
-    case N_GOTO: dump_GOTO(n, L, m); break;
-    case N_SPGM_SPEC: case N_GENERIC_SUBROUTINE_PARAM: case N_GEN_SPGM:
-        dump_SPGM_SPEC(n, L, m); break;
-    case N_SPGM_SPEC_RENAMES: dump_SPGM_SPEC_RENAMES(n, L, m); break;
-    case N_PARAM_SPEC: dump_PARAM_SPEC(n, L, m); break;
-    case N_SPGM_BODY: case N_SEPARATE_SPGM_BODY: dump_SPGM_BODY(n, L, m); break;
-    case N_SPGM_CALL: case N_ENTRY_CALL:
-    case N_OR_ELSE: case N_AND_THEN: case N_OR: case N_AND: case N_XOR: case N_NOT:
-    case N_PLUS: case N_MOINS: case N_MULT: case N_DIV: case N_CONCAT: case N_LT:
-    case N_LE: case N_NE: case N_EQ: case N_GE: case N_GT: case N_EXPON: case N_MOD:
-    case N_REM: case N_ABS: case N_IN: case N_NOT_IN:
-        dump_SPGM_CALL(n, L, m); break;
-    case N_PARAM_ASSOC: dump_PARAM_ASSOC(n, L, m); break;
-    case N_RETURN: dump_RETURN(n, L, m); break;
-    case N_PKG_SPEC: case N_GEN_PKG: dump_PKG_SPEC(n, L, m); break;
-    case N_PKG_BODY: dump_PKG_BODY(n, L, m); break;
-    case N_OBJECT_RENAMES: dump_OBJECT_RENAMES(n, L, m); break;
-    case N_EXCEPTION_RENAMES: dump_EXCEPTION_RENAMES(n, L, m); break;
-    case N_PKG_RENAMES: dump_PKG_RENAMES(n, L, m); break;
-    case N_SPGM_BODY_RENAMES: dump_SPGM_BODY_RENAMES(n, L, m); break;
-    case N_GEN_PKG_RENAMES: dump_GEN_PKG_RENAMES(n, L, m); break;
-    case N_GEN_SPGM_RENAMES: dump_GEN_SPGM_RENAMES(n, L, m); break;
-    case N_OBJECT_TASK_SPEC: dump_OBJECT_TASK_SPEC(n, L, m); break;
-    case N_TYPE_TASK_SPEC: dump_TYPE_TASK_SPEC(n, L, m); break;
-    case N_TASK_BODY: dump_TASK_BODY(n, L, m); break;
-    case N_OBJECT_PROTECTED_SPEC: dump_OBJECT_PROTECTED_SPEC(n, L, m); break;
-    case N_TYPE_PROTECTED_SPEC: dump_TYPE_PROTECTED_SPEC(n, L, m); break;
-    case N_PROTECTED_BODY: dump_PROTECTED_BODY(n, L, m); break;
-    case N_ENTRY_DECLARATION: dump_ENTRY_DECLARATION(n, L, m); break;
-    case N_ENTRY_SELECT: dump_ENTRY_SELECT(n, L, m); break;
-    case N_ENTRY_BODY: dump_ENTRY_BODY(n, L, m); break;
-    case N_ENTRY_ACCEPT: dump_ENTRY_ACCEPT(n, L, m); break;
-    case N_REQUEUE: dump_REQUEUE(n, L, m); break;
-    case N_DELAY: dump_DELAY(n, L, m); break;
-    case N_SELECT: dump_SELECT(n, L, m); break;
-    case N_OR_SELECT: dump_OR_SELECT(n, L, m); break;
-    case N_COND_SELECT: dump_COND_SELECT(n, L, m); break;
-    case N_TIMED_SELECT: dump_TIMED_SELECT(n, L, m); break;
-    case N_ASYNC_SELECT: dump_ASYNC_SELECT(n, L, m); break;
-    case N_ABORT: dump_ABORT(n, L, m); break;
-    case N_WHEN_EXCEPTION: dump_WHEN_EXCEPTION(n, L, m); break;
-    case N_RAISE: dump_RAISE(n, L, m); break;
-    case N_GENERIC_OBJECT: dump_GENERIC_OBJECT(n, L, m); break;
-    case N_GENERIC_PACKAGE_PARAM: dump_GENERIC_PACKAGE_PARAM(n, L, m); break;
-    case N_GEN_PKG_INST: dump_GEN_PKG_INST(n, L, m); break;
-    case N_GEN_SPGM_INST: dump_GEN_SPGM_INST(n, L, m); break;
-    case N_QUALIFIED: case N_CODE_STAMNT: dump_QUALIFIED(n, L, m); break;
-    case N_ALLOC: dump_ALLOC(n, L, m); break;
-    case N_UNRESOLVED_CALL: dump_UNRESOLVED_CALL(n, L, m); break;
-    case N_PRAGMA: dump_PRAGMA(n, L, m); break;
-    case N_CST_ENUM: dump_CST_ENUM(n, L, m); break;
-    case N_MULTI_SOL: dump_MULTI_SOL(n, L, m); break;
-    case N_INST_TYPE: case N_INSTANCE_OF: dump_INST_TYPE(n, L, m); break;
-    case N_RANGE: dump_RANGE(n, L, m); break;
-    case N_CONSTR_DELTA: case N_CONSTR_DIGIT: dump_CONSTR(n, L, m); break;
-    case N_REP_CLAUSE: dump_REP_CLAUSE(n, L, m); break;
-    case N_PARENT: dump_PARENT(n, L, m); break;
-    case N_SEPARATE_PKG: case N_SEPARATE_TASK: case N_SEPARATE_PROTECTED:
-        dump_SEPARATE_STUB(n, L, m); break;
-    case N_VELKA_VAR_NODE: dump_VELKA_VAR_NODE(n, L, m); break;
-    case N_STUB: dump_STUB(n, L, m); break;
-    case N_STUB_SPGM: dump_STUB_SPGM(n, L, m); break;
-    case N_CALL_STUB: dump_CALL_STUB(n, L, m); break;
-    case N_PARAMETER_STUB: dump_PARAMETER_STUB(n, L, m); break;
-    case N_TSC_MAIN: dump_TSC_MAIN(n, L, m); break;
-    case N_USE: case N_USE_TYPE: case N_INIT: case N_STUB_TASK: case N_STUB_PROTECTED:
-    case N_TAB_IDX: case N_OVER1: case N_OVER2: case N_OVER3:
-        dump_NOTHING(n, L, m); break;
+#define NODE_KIND(kind, record, dump, mark) \
+    case kind: dump_##dump(n, L, m); break;
+#include "nodekinds.def"
     case NB_NATURE:
         break;
     }

@@ -4,7 +4,7 @@
 namespace {
 // The record a kind uses, as nodekinds.def gives it.
 template <t_nature K> struct kind_record;
-#define NODE_KIND(kind, record) \
+#define NODE_KIND(kind, record, dump, mark) \
     template <> struct kind_record<kind> { static auto& of(NODE* n) { return n->V.v_##record; } };
 #include "nodekinds.def"
 }  // namespace

@@ -13,17 +13,17 @@
 const POSITION NULLPOS = {0, 0};
 
 const char* const image_nature[NB_NATURE] = {
-#define NODE_KIND(kind, record) #kind,
+#define NODE_KIND(kind, record, dump, mark) #kind,
 #include "nodekinds.def"
 };
 
 const char* const variant_nature[NB_NATURE] = {
-#define NODE_KIND(kind, record) "v_" #record,
+#define NODE_KIND(kind, record, dump, mark) "v_" #record,
 #include "nodekinds.def"
 };
 
 // Every kind's record t_<record> is the member v_<record> of the variant area.
-#define NODE_KIND(kind, record) \
+#define NODE_KIND(kind, record, dump, mark) \
     static_assert(std::is_same<decltype(((NODE*)0)->V.v_##record), t_##record>::value, #kind);
 #include "nodekinds.def"
 

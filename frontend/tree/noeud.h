@@ -58,7 +58,7 @@ struct LSTNODE {
 // ---------------------------------------------------------------- kinds
 
 enum t_nature {
-#define NODE_KIND(kind, record) kind,
+#define NODE_KIND(kind, record, dump, mark) kind,
 #include "nodekinds.def"
     NB_NATURE
 };

@@ -1,11 +1,17 @@
-// Node layout: positions, the kind table with its names and variants, the
-// code tables, the packed header fields.
+// Node layout: positions, the kind table with its names, variants, dump
+// printers and markers, the code tables, the packed header fields.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "collect.h"
+#include "dump_support.h"
 #include "noeud.h"
 
 namespace {
@@ -221,4 +227,179 @@ TEST(NodeKinds, TypeRecordKindsUseTheTypeVariant)
         }
 }
 
+// The kinds that share a dump printer, and those that share a collector
+// marker, written out here apart from the kind table; a kind not listed is
+// alone in its group.
+struct KindGroup {
+    const char* name;
+    std::vector<int> kinds;
+};
+
+// The calls and the operators: one printer, one marker.
+const std::vector<int> call_kinds = {
+    N_SPGM_CALL, N_ENTRY_CALL, N_OR_ELSE, N_AND_THEN, N_OR, N_AND, N_XOR, N_NOT, N_PLUS,
+    N_MOINS, N_MULT, N_DIV, N_CONCAT, N_LT, N_LE, N_NE, N_EQ, N_GE, N_GT, N_EXPON, N_MOD,
+    N_REM, N_ABS, N_IN, N_NOT_IN};
+
+const std::vector<KindGroup> dump_groups = {
+    {"LEXICAL", {N_FREED, N_LEXICAL, N_NULL_PTR, N_STRING_VALUE, N_OTHERS, N_BOX, N_NONIL}},
+    {"REFERENCE",
+     {N_REFERENCE, N_REF_FIELD, N_DEREF, N_ACCESS_CALL, N_ARRAY_INDEX, N_TYPE_CONV,
+      N_ARRAY_SLICE}},
+    {"PLAIN",
+     {N_FLOAT_VALUE, N_NULL_STATEMENT, N_LABEL, N_TERMINATE, N_EXCEPTION, N_CHOICE,
+      N_USE_REFERENCE}},
+    {"TYPE", {N_TYPE, N_GENERIC_TYPE}},
+    {"OBJECT", {N_OBJECT, N_FOR_IND, N_NAMED_NUMBER}},
+    {"SPGM_SPEC", {N_SPGM_SPEC, N_GENERIC_SUBROUTINE_PARAM, N_GEN_SPGM}},
+    {"SPGM_BODY", {N_SPGM_BODY, N_SEPARATE_SPGM_BODY}},
+    {"SPGM_CALL", call_kinds},
+    {"PKG_SPEC", {N_PKG_SPEC, N_GEN_PKG}},
+    {"QUALIFIED", {N_QUALIFIED, N_CODE_STAMNT}},
+    {"INST_TYPE", {N_INST_TYPE, N_INSTANCE_OF}},
+    {"CONSTR", {N_CONSTR_DELTA, N_CONSTR_DIGIT}},
+    {"SEPARATE_STUB", {N_SEPARATE_PKG, N_SEPARATE_TASK, N_SEPARATE_PROTECTED}},
+    {"NOTHING",
+     {N_USE, N_USE_TYPE, N_INIT, N_STUB_TASK, N_STUB_PROTECTED, N_TAB_IDX, N_OVER1, N_OVER2,
+      N_OVER3}},
+};
+
+const std::vector<KindGroup> mark_groups = {
+    {"SPGM_SPEC", {N_SPGM_SPEC, N_SPGM_SPEC_RENAMES, N_GENERIC_SUBROUTINE_PARAM, N_GEN_SPGM}},
+    {"REFERENCE",
+     {N_REFERENCE, N_REF_FIELD, N_DEREF, N_ACCESS_CALL, N_ARRAY_INDEX, N_TYPE_CONV,
+      N_USE_REFERENCE, N_ARRAY_SLICE}},
+    {"USE", {N_USE, N_USE_TYPE}},
+    {"CONSTR", {N_CONSTR_DELTA, N_CONSTR_DIGIT}},
+    {"TYPE", {N_TYPE, N_GENERIC_TYPE}},
+    {"OBJECT", {N_OBJECT, N_FOR_IND, N_NAMED_NUMBER, N_INIT}},
+    {"QUALIFIED", {N_QUALIFIED, N_CODE_STAMNT}},
+    {"SEPARATE_STUB", {N_SEPARATE_PKG, N_SEPARATE_TASK, N_SEPARATE_PROTECTED}},
+    {"SPGM_BODY", {N_SPGM_BODY, N_SEPARATE_SPGM_BODY}},
+    {"SPGM_CALL", call_kinds},
+    {"PKG_SPEC", {N_PKG_SPEC, N_GEN_PKG}},
+    // Tokens, values, labels, the test-script kinds: nothing is marked.
+    {"NOTHING",
+     {N_FREED, N_LEXICAL, N_INT_VALUE, N_FLOAT_VALUE, N_NULL_STATEMENT, N_LABEL, N_TERMINATE,
+      N_EXCEPTION, N_CHOICE, N_NULL_PTR, N_STRING_VALUE, N_OTHERS, N_INSTANCE_OF, N_BOX,
+      N_VELKA_VAR_NODE, N_STUB, N_STUB_SPGM, N_STUB_TASK, N_STUB_PROTECTED, N_CALL_STUB,
+      N_PARAMETER_STUB, N_TSC_MAIN, N_TAB_IDX, N_NONIL, N_OVER1, N_OVER2, N_OVER3}},
+};
+
+// The group of each kind: its listed group, else its own name.
+std::vector<std::string> group_of(const std::vector<KindGroup>& groups)
+{
+    std::vector<std::string> g(NB_NATURE);
+    for (int k = 0; k < NB_NATURE; ++k)
+        g[k] = image_nature[k];
+    for (const KindGroup& grp : groups)
+        for (int k : grp.kinds) {
+            EXPECT_EQ(g[k], image_nature[k]) << image_nature[k] << " listed twice";
+            g[k] = grp.name;
+        }
+    return g;
+}
+
+// The dump of a zeroed node of kind k without its kind's name and the
+// addresses. A list of solutions gets one, else it prints as a header only.
+std::string dump_shape(int k)
+{
+    NODE n, solution;
+    memset(static_cast<void*>(&n), 0, sizeof n);
+    memset(static_cast<void*>(&solution), 0, sizeof solution);
+    n.nature = (t_nature)k;
+    solution.nature = N_NULL_STATEMENT;
+    LSTNODE cell{nullptr, &solution};
+    if (k == N_MULTI_SOL)
+        n.V.v_multi_sol.list = &cell;
+    std::string t = dumptest::dump_text(&n, 0, 55);
+    char addr[16], sol_addr[16];
+    snprintf(addr, sizeof addr, "0x%08X", (unsigned)(uintptr_t)&n);
+    snprintf(sol_addr, sizeof sol_addr, "0x%08X", (unsigned)(uintptr_t)&solution);
+    for (const std::string& from :
+         {std::string(addr), std::string(sol_addr), std::string(image_nature[k])})
+        for (size_t at = t.find(from); at != std::string::npos; at = t.find(from, at))
+            t.replace(at, from.size(), "#");
+    return t;
+}
+
+// Which words of the variant area the collector follows for kind k: every
+// word points at its own unmarked node, which read as a list cell holds a
+// node of its own. Per word: 'L' the node was marked, 'C' the cell's node
+// was, '-' neither. The nodes sit on 256-byte bounds so that the low byte
+// of each word, read as a type's first flag byte, is a type of nature 0.
+std::string mark_shape(int k)
+{
+    struct alignas(256) Target {
+        NODE node;
+    };
+    static Target links[NODE_VARIANT_WORDS];
+    static NODE cell_nodes[NODE_VARIANT_WORDS];
+    NODE n;
+    memset(static_cast<void*>(&n), 0, sizeof n);
+    n.nature = (t_nature)k;
+    for (int w = 0; w < NODE_VARIANT_WORDS; ++w) {
+        memset(static_cast<void*>(&links[w]), 0, sizeof links[w]);
+        memset(static_cast<void*>(&cell_nodes[w]), 0, sizeof cell_nodes[w]);
+        links[w].node.nature = N_NULL_STATEMENT;
+        cell_nodes[w].nature = N_NULL_STATEMENT;
+        links[w].node.alloc_prev = &cell_nodes[w];   // the `node` of a cell
+        n.V.words[w] = &links[w].node;
+    }
+    static_assert(offsetof(LSTNODE, node) == offsetof(NODE, alloc_prev), "cell view");
+    mark_node(&n, 1);
+    std::string s;
+    for (int w = 0; w < NODE_VARIANT_WORDS; ++w)
+        s += links[w].node.mark ? 'L' : cell_nodes[w].mark ? 'C' : '-';
+    return s;
+}
+
 }  // namespace
+
+// Kinds print alike exactly when the expected dump groups put them together.
+TEST(NodeKinds, DumpGroupsAreTheKindTables)
+{
+    std::vector<std::string> group = group_of(dump_groups);
+    std::vector<std::string> shape(NB_NATURE);
+    for (int k = 0; k < NB_NATURE; ++k)
+        shape[k] = dump_shape(k);
+    for (int a = 0; a < NB_NATURE; ++a)
+        for (int b = a + 1; b < NB_NATURE; ++b)
+            EXPECT_EQ(group[a] == group[b], shape[a] == shape[b])
+                << image_nature[a] << " (" << group[a] << ") and " << image_nature[b] << " ("
+                << group[b] << ")";
+    // The groupings that differ from the collector's.
+    EXPECT_EQ(shape[N_USE_REFERENCE], shape[N_CHOICE]);
+    EXPECT_EQ(shape[N_INIT], shape[N_USE]);
+    EXPECT_EQ(shape[N_INIT], "noeud non marque\n");
+    EXPECT_EQ(shape[N_INSTANCE_OF], shape[N_INST_TYPE]);
+}
+
+// Kinds marked by one marker follow the same words; the kinds that have
+// nothing to descend into follow none, the others some.
+TEST(NodeKinds, MarkGroupsAreTheKindTables)
+{
+    std::vector<std::string> group = group_of(mark_groups);
+    std::vector<std::string> shape(NB_NATURE);
+    for (int k = 0; k < NB_NATURE; ++k)
+        shape[k] = mark_shape(k);
+    std::map<std::string, int> first;
+    for (int k = 0; k < NB_NATURE; ++k) {
+        auto seen = first.emplace(group[k], k);
+        EXPECT_EQ(shape[k], shape[seen.first->second])
+            << image_nature[k] << " and " << image_nature[seen.first->second] << " ("
+            << group[k] << ")";
+        bool follows = shape[k].find_first_not_of('-') != std::string::npos;
+        EXPECT_EQ(follows, group[k] != "NOTHING") << image_nature[k] << " " << shape[k];
+    }
+    // The groupings that differ from the dump's.
+    EXPECT_EQ(shape[N_USE_REFERENCE], shape[N_TYPE_CONV]);
+    EXPECT_NE(shape[N_USE_REFERENCE], shape[N_CHOICE]);
+    EXPECT_EQ(shape[N_INIT], shape[N_OBJECT]);
+    EXPECT_NE(shape[N_INIT], shape[N_USE]);
+    EXPECT_EQ(shape[N_INSTANCE_OF], shape[N_STRING_VALUE]);
+    EXPECT_NE(shape[N_INSTANCE_OF], shape[N_INST_TYPE]);
+    EXPECT_EQ(shape[N_SPGM_SPEC_RENAMES], shape[N_SPGM_SPEC]);
+    // The list cells are followed: the solutions of an overloaded name.
+    EXPECT_NE(shape[N_MULTI_SOL].find('C'), std::string::npos) << shape[N_MULTI_SOL];
+}
