@@ -298,6 +298,30 @@ void examine_declaration(NODE* d)
     }
 }
 
+// The parent's mark of a derived type, a record extension or a private
+// extension; NULL for any other type.
+NODE* parent_mark(NODE* t)
+{
+    if (t->nature == N_TYPE &&
+        (t->V.v_type.type_nature == derived || t->V.v_type.type_nature == tag_extended))
+        return t->V.v_type.V.v_type_der.derived_from;
+    if (t->nature == N_TYPEINC && t->V.v_type.type_nature == incomplet)
+        return t->V.v_type.V.v_type_inc.derived_from;
+    return nullptr;
+}
+
+// The parent of a derived type or (private) extension as declared: a
+// formal type stays itself, although an active instance binds it.
+NODE* declared_parent(NODE* t)
+{
+    NODE* mark = parent_mark(t);
+    if (mark == nullptr)
+        return nullptr;
+    NODE* declared = get_object(mark);
+    return declared != nullptr && declared->nature == N_GENERIC_TYPE ? declared
+                                                                     : get_type(mark, 0);
+}
+
 // The primitives of the type a formal is bound to, derived for an
 // instance type of a type derived (or extended) from that formal.
 LSTNODE* primitives_through_formal(NODE* type, NODE* instance_type, NODE* first_instance,
@@ -310,16 +334,8 @@ LSTNODE* primitives_through_formal(NODE* type, NODE* instance_type, NODE* first_
             *derives = true;
             break;
         }
-        if (t->nature != N_TYPE ||
-            (t->V.v_type.type_nature != derived && t->V.v_type.type_nature != tag_extended))
-            return nullptr;
-        // The parent as declared: with the instance active, its type is
-        // the actual's.
-        NODE* mark = t->V.v_type.V.v_type_der.derived_from;
-        NODE* declared = get_object(mark);
-        NODE* parent = declared != nullptr && declared->nature == N_GENERIC_TYPE
-                           ? declared : get_type(mark, 0);
-        if (parent == t)
+        NODE* parent = declared_parent(t);
+        if (parent == nullptr || parent == t)
             return nullptr;
         t = parent;
     }
@@ -416,11 +432,8 @@ static bool derives_from_formal(NODE* type)
     for (int i = 0; t != nullptr && i < NEST_MAX; ++i) {
         if (t->nature == N_GENERIC_TYPE)
             return i > 0;
-        if (t->nature != N_TYPE ||
-            (t->V.v_type.type_nature != derived && t->V.v_type.type_nature != tag_extended))
-            return false;
-        NODE* parent = get_type(t->V.v_type.V.v_type_der.derived_from, 0);
-        if (parent == t)
+        NODE* parent = declared_parent(t);
+        if (parent == nullptr || parent == t)
             return false;
         t = parent;
     }
@@ -438,7 +451,7 @@ const std::vector<NODE*>& types_derived_from_formals(NODE* generic_package)
         long n = 0;
         for (NODE* d = generic_package->V.v_pkg_spec.public_part; d != nullptr && n < WALK_MAX;
              d = d->next, ++n)
-            if (d->nature == N_TYPE && derives_from_formal(d))
+            if ((d->nature == N_TYPE || d->nature == N_TYPEINC) && derives_from_formal(d))
                 types.push_back(d);
     }
     return types;

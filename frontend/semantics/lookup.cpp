@@ -1,6 +1,7 @@
 // Name lookup along the scope chain, through use and use type clauses.
 #include "lookup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -293,41 +294,51 @@ static bool overridden_in(SCOPE* p, NODE* inherited)
     return false;
 }
 
+static NODE* generic_package_of(NODE* inst)
+{
+    if (inst == nullptr || inst->nature != N_GEN_PKG_INST)
+        return nullptr;
+    NODE* generic = get_object(inst->V.v_gen_pkg_inst.model);
+    return generic != nullptr && generic->nature == N_GEN_PKG ? generic : nullptr;
+}
+
+std::vector<NODE*> instance_inherited(NODE* inst, NODE* name, SCOPE* p)
+{
+    std::vector<NODE*> wanted;
+    NODE* generic = generic_package_of(inst);
+    if (generic == nullptr)
+        return wanted;
+    for (NODE* t : types_derived_from_formals(generic)) {
+        NODE* it = constr_type_inst(t);
+        if (it == nullptr || it->nature != N_INST_TYPE)
+            continue;
+        size_t from = wanted.size();
+        for (LSTNODE* c = it->V.v_inst_type.primitives; c != nullptr; c = c->next)
+            if (c->node != nullptr && c->node->name == name->name &&
+                !overridden_in(p, c->node))
+                wanted.push_back(c->node);
+        std::reverse(wanted.begin() + (long)from, wanted.end());
+    }
+    return wanted;
+}
+
 // Through a use clause of a package instance: the operations its types
 // derived from a formal type inherit from the actual. They are not declared
 // in the generic's region; the instance types hold them.
 static void walk_instance_inherited(Search& s, NODE* clause, SCOPE* p)
 {
     NODE* inst = get_object(clause);
-    if (inst == nullptr || inst->nature != N_GEN_PKG_INST)
-        return;
-    NODE* generic = get_object(inst->V.v_gen_pkg_inst.model);
-    if (generic == nullptr || generic->nature != N_GEN_PKG)
-        return;
-    const std::vector<NODE*>& types = types_derived_from_formals(generic);
-    if (types.empty())
+    NODE* generic = generic_package_of(inst);
+    if (generic == nullptr || types_derived_from_formals(generic).empty())
         return;
     int depth = mark_instance();
     check_if_instance(clause);
     empile_instance(inst);
-    for (NODE* t : types) {
-        if (s.acc.stop_flag)
-            break;
-        NODE* it = constr_type_inst(t);
-        if (it == nullptr || it->nature != N_INST_TYPE)
-            continue;
-        LSTNODE* wanted = nullptr;
-        for (LSTNODE* c = it->V.v_inst_type.primitives; c != nullptr; c = c->next)
-            if (c->node != nullptr && c->node->name == s.name->name &&
-                !overridden_in(p, c->node))
-                wanted = new LSTNODE{wanted, c->node};
-        try_primitives(s, wanted, clause);
-        while (wanted != nullptr) {
-            LSTNODE* n = wanted->next;
-            delete wanted;
-            wanted = n;
-        }
-    }
+    std::vector<NODE*> wanted = instance_inherited(inst, s.name, p);
+    std::vector<LSTNODE> cells(wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i)
+        cells[i] = {i + 1 < wanted.size() ? &cells[i + 1] : nullptr, wanted[i]};
+    try_primitives(s, cells.empty() ? nullptr : &cells[0], clause);
     release_instance(depth);
 }
 

@@ -4,6 +4,8 @@
 #ifndef LOOKUP_H
 #define LOOKUP_H
 
+#include <vector>
+
 #include "noeud.h"
 
 struct IDENT;
@@ -42,6 +44,11 @@ enum { SEARCH_NAME_MAX = 1999 };
 // Whether a declaration found in a used package's scope is in that
 // package's private part (a use clause does not make it visible).
 bool hidden_from_use(SCOPE* p, NODE* d);
+
+// The operations named like `name` that the types of the package instance
+// `inst` derived from a formal type inherit from the actual, less those the
+// instance's region `p` declares itself. The instance must be active.
+std::vector<NODE*> instance_inherited(NODE* inst, NODE* name, SCOPE* p);
 
 // While a profile's types and defaults are resolved: the formals being
 // declared (positions `from` to `upto` - 1, in the profile and in the

@@ -13,6 +13,7 @@
 #include "tbsymb.h"
 #include "units.h"
 #include "compat.h"
+#include "lookup.h"
 #include "predef.h"
 #include "resolexp.h"
 #include "sement.h"
@@ -933,7 +934,12 @@ int affine_uniq(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expecte
         } else if (r != nullptr) {
             CTX_SEARCH cur;
             NODE* d = find_in_scope(r, rest, &cur);
-            if (d == nullptr && not_found != nullptr)
+            // An instance's types derived from a formal type inherit the
+            // actual's operations, which its region does not declare.
+            std::vector<NODE*> inherited;
+            if (step->entity->nature == N_GEN_PKG_INST)
+                inherited = instance_inherited(step->entity, rest, r);
+            if (d == nullptr && inherited.empty() && not_found != nullptr)
                 *not_found = 1;
             int inner_direct = (direct && (r->flags & SCOPE_OPEN)) ? 1 : 0;
             while (d != nullptr && !acc->stop_flag) {
@@ -945,6 +951,16 @@ int affine_uniq(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expecte
                 success = affine_uniq(nodesuiv(rest), inner_direct, &n, first, expected, acc,
                                       mode, get_type(d, 0), not_found, note);
                 d = find_next_in_scope(r, rest, &cur);
+            }
+            for (size_t i = 0; i < inherited.size() && !acc->stop_flag; ++i) {
+                clear_step(&n, step);
+                n.component = rest;
+                n.scope = inherited[i]->decl_scope;
+                n.declaration = inherited[i];
+                n.entity = inherited[i];
+                if (affine_uniq(nodesuiv(rest), 0, &n, first, expected, acc, mode,
+                                get_type(inherited[i], 0), not_found, note))
+                    success = 1;
             }
         }
     } else if (rest->nature == N_LEXICAL && rest->V.v_lexical.token == TK_ALL) {

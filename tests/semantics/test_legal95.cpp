@@ -232,4 +232,20 @@ TEST(Legal95, PrivateClassesTakeTheFullViewsExtensions)
         check(c);
 }
 
+// The types a generic derives or extends (privately too) from a formal
+// tagged type inherit the actual's primitive operations in an instance,
+// nested or not: callable through a use clause and by an expanded name
+// through the instance. Other operations of the actual, a value of the
+// actual's own type, an instance without such a type still give errors.
+TEST(Legal95, InstanceTypesInheritTheActualsOperations)
+{
+    const Case cases[] = {
+        {"instance_inherited.adb", 0, ""},
+        {"instance_inherited_bad.adb", 5,
+         "E NOTFOUND 50\nE NOTFOUND 51\nE NOTFOUND 52\nE NOTFOUND 53\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
