@@ -235,7 +235,9 @@ void free_list(LSTNODE* l)
     }
 }
 
-// Pushes the instances an object's or parameter's type is seen through.
+// Pushes the instances an object's or parameter's type is seen through:
+// those of the type, of the parents it derives from and of the type it
+// designates (through an incomplete view's completion).
 void push_type_instances(NODE* mark)
 {
     if (mark == nullptr)
@@ -245,12 +247,16 @@ void push_type_instances(NODE* mark)
     for (int i = 0; t != nullptr && i < NEST_MAX; ++i) {
         push_inst_type(t);
         NODE* model = t->nature == N_INST_TYPE ? t->V.v_inst_type.model : t;
+        if (model != nullptr && model->nature == N_TYPEINC &&
+            model->V.v_type.V.v_type_inc.full_definition != nullptr)
+            model = model->V.v_type.V.v_type_inc.full_definition;
         if (model == nullptr || model->nature != N_TYPE)
             break;
         int nat = model->V.v_type.type_nature;
-        if (nat != derived && nat != tag_extended)
+        if (nat != derived && nat != tag_extended && nat != access_type)
             break;
-        NODE* parent = model->V.v_type.V.v_type_der.derived_from;
+        NODE* parent = nat == access_type ? model->V.v_type.V.v_type_access.target
+                                          : model->V.v_type.V.v_type_der.derived_from;
         check_if_instance(parent);
         NODE* next = get_type(parent, 0);
         if (next == t)

@@ -249,6 +249,19 @@ NODE* act_real_constraint(NODE* keyword, NODE* expression, NODE* range, int digi
     return keyword;
 }
 
+// Where the components a derived type inherits are looked up. A parent
+// that is a formal type of the generic being read gives the formal's own
+// region: it leads to the formal's parent now and to the actual's
+// components while an instance is active.
+static SCOPE* parent_components(NODE* mark)
+{
+    NODE* p = get_type(mark, 0);
+    if (p != nullptr && p->nature == N_GENERIC_TYPE && get_generic_actual(p) == nullptr &&
+        p->V.v_type.scope != nullptr)
+        return p->V.v_type.scope;
+    return get_sub_scope(mark);
+}
+
 // Common part of both derived-type starts.
 static NODE* derived_common(NODE* n, NODE* mark, int nature, bool check_parent)
 {
@@ -274,7 +287,7 @@ static NODE* derived_common(NODE* n, NODE* mark, int nature, bool check_parent)
     }
     n->V.v_type.primitives = derive_primitives(n->V.v_type.V.v_type_der.derived_from, n,
                                                curr_inc_type);
-    link_scope(get_top_scope(), get_sub_scope(n->V.v_type.V.v_type_der.derived_from));
+    link_scope(get_top_scope(), parent_components(n->V.v_type.V.v_type_der.derived_from));
     set_parent(n, n->V.v_type.V.v_type_der.derived_from);
     n->V.v_type.from_tsc = (unsigned)from_tsc_now();
     n->V.v_type.is_boolean = check_parent ? (unsigned)is_boolean(n->V.v_type.V.v_type_der.derived_from)

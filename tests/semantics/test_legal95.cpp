@@ -248,4 +248,18 @@ TEST(Legal95, InstanceTypesInheritTheActualsOperations)
         check(c);
 }
 
+// A type extended from a formal type has, in an instance, the components
+// of that instance's actual (and no other instance's); inside the generic
+// only those of the formal's parent. Through an access type, a component
+// whose type is another instance's formal has that instance's actual type.
+TEST(Legal95, ExtensionsOfFormalTypesHaveTheActualsComponents)
+{
+    const Case cases[] = {
+        {"formal_extensions.adb", 0, ""},
+        {"formal_extensions_bad.adb", 5, "E NOTFOUND 15\nE NOTFOUND 25\nE NOTFOUND 26\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
