@@ -37,14 +37,6 @@ void mark_change(int* aux)
         *aux |= 1;
 }
 
-// A copy of one node standing alone (no list link).
-NODE* copy_alone(NODE* n)
-{
-    NODE* c = copy_node(n);
-    c->next = nullptr;
-    return c;
-}
-
 bool is_name_kind(NODE* c)
 {
     return c->nature == N_LEXICAL || c->nature == N_REFERENCE || c->nature == N_SPGM_CALL ||

@@ -275,6 +275,15 @@ void set_sol(MATCH* step, STR_SOL* acc)
     add_sol(step->declaration, acc, 0);
 }
 
+// The aggregate a step consumed, cut from the rest of the name when asked:
+// the name itself stays whole for the other readings and later searches.
+static NODE* alone_if(NODE* aggregate, int alone)
+{
+    if (alone && aggregate != nullptr && aggregate->next != nullptr)
+        return copy_alone(aggregate);
+    return aggregate;
+}
+
 void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
 {
     NODE* solution = nullptr;
@@ -305,7 +314,7 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
         }
         r->nature = s->kind;
         r->V.v_spgm_call.object = d;
-        r->V.v_spgm_call.param_association = s->args;
+        r->V.v_spgm_call.param_association = alone_if(s->args, s->flags & MATCH_ARGS_ALONE);
         if (s->kind == N_TYPE_CONV && s->args != nullptr && s->args->nature == N_AGGREGATE) {
             NODE* a = s->args->V.v_aggregate.assoc_list;
             NODE* operand = (a != nullptr && a->nature == N_ASSOC) ? a->V.v_assoc.expression : a;
@@ -316,7 +325,7 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
                 best->parent = r;
             }
         }
-        r->V.v_spgm_call.family_idx = s->family;
+        r->V.v_spgm_call.family_idx = alone_if(s->family, s->flags & MATCH_FAMILY_ALONE);
         r->V.v_spgm_call.dispatch = s->association;
         if (c != nullptr) {
             r->V.v_spgm_call.begin_name = c->begin;
@@ -531,15 +540,13 @@ NODE* check_array_index(NODE* aggregate, NODE* type)
     }
     if (!ambiguous)
         return aggregate;
-    NODE* copy = copy_node(aggregate);
-    copy->next = nullptr;
+    NODE* copy = copy_alone(aggregate);
     NODE* index = t->V.v_type.V.v_type_array.array_index_definition;
     NODE* head = nullptr;
     NODE* tail = nullptr;
     for (NODE* a = aggregate->V.v_aggregate.assoc_list; a != nullptr; a = a->next) {
         NODE* it = index_type(index);
-        NODE* c = copy_node(a);
-        c->next = nullptr;
+        NODE* c = copy_alone(a);
         NODE* best = get_best(it, resolve_expr(argument_expression(a), it));
         if (c->nature == N_ASSOC) {
             c->V.v_assoc.expression = best;
@@ -694,22 +701,20 @@ static int value_with_arguments(NODE* t, NODE* rest, int direct, MATCH* step, MA
     }
     if (!controle_array(rest, t))
         return 0;
-    int success;
+    // An index always stands alone in its node, a slice only after an object.
     if (first_argument_is_range(rest)) {
         n->kind = N_ARRAY_SLICE;
-        n->args = check_array_index(rest, t);
         n->entity = t;
-        success = affine_uniq(nodesuiv(rest), direct, n, first, expected, acc, mode, nullptr,
-                              not_found, note);
+        if (object_case)
+            n->flags |= MATCH_ARGS_ALONE;
     } else {
         n->kind = N_ARRAY_INDEX;
-        n->args = check_array_index(rest, t);
         n->entity = get_elem_type(t);
-        success = affine_uniq(nodesuiv(rest), direct, n, first, expected, acc, mode, nullptr,
-                              not_found, note);
+        n->flags |= MATCH_ARGS_ALONE;
     }
-    (void)object_case;
-    return success;
+    n->args = check_array_index(rest, t);
+    return affine_uniq(nodesuiv(rest), direct, n, first, expected, acc, mode, nullptr,
+                       not_found, note);
 }
 
 // The two call readings of a callable step followed by an aggregate: the
@@ -800,8 +805,10 @@ static int aggregate_reading(NODE* rest, int direct, MATCH* step, MATCH* n, MATC
                                  N_ENTRY_CALL, true);
         step->family = rest;
         step->kind = N_ENTRY_CALL;
+        step->flags |= MATCH_FAMILY_ALONE;
         int success = affine_uniq(nodesuiv(rest), direct, step, first, expected, acc, mode,
                                   nullptr, not_found, note);
+        step->flags &= (unsigned char)~MATCH_FAMILY_ALONE;
         step->family = nullptr;
         return success;
     }
@@ -983,6 +990,7 @@ int affine_uniq(NODE* rest, int direct, MATCH* step, MATCH* first, NODE* expecte
                 NODE* after = nodesuiv(rest);
                 if (after != nullptr && after->nature == N_AGGREGATE) {
                     n.args = after;
+                    n.flags |= MATCH_ARGS_ALONE;
                     success = affine_uniq(nodesuiv(after), direct, &n, first, expected, acc,
                                           mode, nullptr, not_found, note);
                 } else {

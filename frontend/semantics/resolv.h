@@ -14,7 +14,10 @@
 
 struct SCOPE;
 
-enum { MATCH_DONE = 0x80 };
+// MATCH flags: check_matched has run on the step; the step's args, or its
+// family index, stand alone in its reference node (the rest of the name
+// after that aggregate is no part of the node).
+enum { MATCH_DONE = 0x80, MATCH_ARGS_ALONE = 0x40, MATCH_FAMILY_ALONE = 0x20 };
 
 // One step of a reading; lives in the frame of the step that made it.
 struct MATCH {

@@ -354,6 +354,14 @@ NODE* copy_node(NODE* src)
     return n;
 }
 
+NODE* copy_alone(NODE* src)
+{
+    NODE* c = copy_node(src);
+    if (c != nullptr)
+        c->next = nullptr;
+    return c;
+}
+
 void replace_def(NODE* from, NODE* to)
 {
     if (from == nullptr || to == nullptr || from == to)

@@ -1181,6 +1181,8 @@ void Xfree_node(NODE** p);
 NODE* append_yytype(NODE* list, NODE* item);
 // A new node holding a full copy of src (allocation links excepted).
 NODE* copy_node(NODE* src);
+// A copy of src standing alone (no list link).
+NODE* copy_alone(NODE* src);
 // Overwrites `to` with `from`, keeping to's allocation links, list link
 // and decl_scope.
 void replace_def(NODE* from, NODE* to);

@@ -285,3 +285,25 @@ TEST(ResolveFrontEnd, ChainsOfLiteralOperandsTakeTheTargetsType)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResolveFrontEnd, EveryReadingSeesTheWholeName)
+{
+    // Overloaded prefixes: each homograph is read through the same index or
+    // argument aggregate, so what follows that aggregate must still be
+    // there for the later readings (the target type chooses).
+    Analysis r = run("links.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "");
+    EXPECT_EQ(r.statements,
+              lines({
+                  "REFERENCE B@21 := SPGM_CALL F@7:A2.ARRAY_INDEX(AGG(INT_VALUE)).REFERENCE X@3",
+                  "REFERENCE I@22 := SPGM_CALL F@6:A1.ARRAY_INDEX(AGG(INT_VALUE)).REFERENCE X@2",
+                  "REFERENCE B@21 := SPGM_CALL G@13:FUN_B.ACCESS_CALL ALL(N=INT_VALUE)",
+                  "REFERENCE I@22 := SPGM_CALL G@12:FUN_I.ACCESS_CALL ALL(N=INT_VALUE)",
+                  "call REFERENCE T@14.ENTRY_CALL E@15(N=REFERENCE I@22)",
+              }));
+}
+
+}  // namespace
