@@ -1,5 +1,6 @@
 // Names read in a test script's scope through the resolution core: the
-// aggregates a reference chain keeps.
+// aggregates a reference chain keeps, the implicit index name and the result
+// type of a call once its private type is complete.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,4 +109,36 @@ TEST(TscResolution, IndexAndFamilyAggregatesStandAloneInTheirSteps)
         EXPECT_TRUE(has(r, "> name kept 1")) << k.name << "\n" << r.reports;
         EXPECT_EQ(lines_with(r.reports, "NOTFOUND"), 0) << k.name << "\n" << r.reports;
     }
+}
+
+TEST(TscResolution, IndexNameAndCompletedResultType)
+{
+    Child r = run_child([] {
+        start_declared();
+        // "I" designates the first index object of the target's type.
+        NODE* v = FE_tsc_var(c("V, INIT = I, EV = 0"), c("t.tsc"), 3);
+        if (v == nullptr || v->nature != N_VELKA_VAR_NODE) {
+            say("no var");
+            return;
+        }
+        NODE* e = v->V.v_velka_var_node.basis;
+        for (int i = 0; e != nullptr && e->nature == N_AGGREGATE && i < 4; ++i) {
+            NODE* a = e->V.v_aggregate.assoc_list;
+            e = a != nullptr && a->nature == N_ASSOC ? a->V.v_assoc.expression : a;
+        }
+        NODE* o = e != nullptr && e->nature == N_REFERENCE ? e->V.v_spgm_call.object : nullptr;
+        say("index " + kind(e) + " " + id(e) + " -> " + kind(o) + " " + id(o) +
+            (o != nullptr && o->nature == N_OBJECT && o->V.v_object.tab_idx ? " index" : "") +
+            " loop " + std::to_string(v->V.v_velka_var_node.idx_loop & 1));
+        // Make's result type was private when it was declared, complete now.
+        NODE* make = FE_tsc_const(c("Pk.Make"), c("t.tsc"), 4);
+        NODE* call = search_multiple(make, 1, nullptr, 1, REF_CHAIN, WHAT_EXPR);
+        NODE* spec = call != nullptr ? call->V.v_spgm_call.object : nullptr;
+        say("make " + kind(call) + " " +
+            std::to_string(call != nullptr && call->V.v_spgm_call.return_incomplet_type) + " spec " +
+            std::to_string(spec != nullptr && spec->V.v_spgm_spec.return_incomplet_type));
+    });
+    ASSERT_EQ(r.status, 0) << r.reports;
+    EXPECT_TRUE(has(r, "> index REFERENCE I1 -> OBJECT I1 index loop 1")) << r.reports;
+    EXPECT_TRUE(has(r, "> make SPGM_CALL 0 spec 0")) << r.reports;
 }
