@@ -10,6 +10,7 @@
 #include "karvex.h"
 #include "merror.h"
 #include "serror.h"
+#include "sliste_run.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -371,6 +372,12 @@ TEST(StartupFunctions, ToolErrorEntries)
              met_err_fin();
          },
          3, "Pelmor-W-NOTSUPPORTED,  Command G isn't supported yet\nPelmor-I-ENDNOEWAR,  End of execution with 1 warning(s)\n"},
+        {"class parameter warning", [] {
+             warn_class_parameter();
+             met_err_fin();
+         },
+         3, "Pelmor-W-USAGE_CMD,   class parameter : must be set manually \n"
+            "Pelmor-I-ENDNOEWAR,  End of execution with 1 warning(s)\n"},
         {"error then end", [] {
              met_err_erreur("NOSUCHKEY", "e");
              met_err_fin();
