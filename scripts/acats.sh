@@ -77,8 +77,11 @@ root="$build/acats"
 units="$root/units"
 mkdir -p "$root"
 
-# Unpacked and split once per tarball.
-if [ "$(cat "$root/stamp" 2>/dev/null)" != "$tarball" ]; then
+# Unpacked and split once per tarball and file selection. The suite's files
+# are .a, .ada, .am and .dep; GCC's own helpers beside them (support/*.adb:
+# impbit, macrodef) are no ACATS units and stay out.
+stamp="$tarball .a .ada .am .dep"
+if [ "$(cat "$root/stamp" 2>/dev/null)" != "$stamp" ]; then
   rm -rf "$root/src" "$units" "$root/gnat-verdicts.txt" "$root/stamp"
   mkdir -p "$root/src" "$units"
   tar -xf "$tarball" -C "$root/src" --wildcards '*/ada/acats/tests/*' '*/ada/acats/support/*'
@@ -89,12 +92,12 @@ if [ "$(cat "$root/stamp" 2>/dev/null)" != "$tarball" ]; then
     files=()
     while IFS= read -r -d '' f; do files+=("$f"); done < <(
       find "$dir" -maxdepth 1 -type f \( -name '*.a' -o -name '*.ada' -o -name '*.am' \
-        -o -name '*.dep' -o -name '*.adb' \) -print0 | sort -z)
+        -o -name '*.dep' \) -print0 | sort -z)
     # A file may hold a unit twice (the last one is kept, as GNAT does) or
     # only pragmas: gnatchop warns and fails then, which is not an error here.
     [ ${#files[@]} -gt 0 ] && { gnatchop -w -q "${files[@]}" "$units/$chapter" >/dev/null 2>&1 || true; }
   done
-  echo "$tarball" > "$root/stamp"
+  echo "$stamp" > "$root/stamp"
 fi
 
 # Unit name and kind from GNAT's file names: a-b.ads is the spec of A.B, a-b.adb
@@ -170,6 +173,7 @@ awk -v shipped="$shipped" -v known="$known" -v stalef="$stale" -v shrink="$shrin
   }
   {
     st = $1; f = $2; diag = $0; sub(/^[^ ]+ [^ ]+ ?/, "", diag)
+    ran[f] = 1
     ch = f; sub(/\/.*/, "", ch); if (!(ch in total)) order[++m] = ch; total[ch]++
     if (st == 0 || st == 3) c = "clean"
     else if (st == 5) c = "errors"
@@ -204,12 +208,14 @@ awk -v shipped="$shipped" -v known="$known" -v stalef="$stale" -v shrink="$shrin
       for (u in missing) printf "  %-40s %d\n", u, missing[u]
     }
     if (known == "") exit 0
+    # A listed unit that is no longer run (left out of the corpus) is stale too.
+    for (f in listed) if (!(f in ran)) { stale = stale sprintf("  %s\n", f); print f > stalef }
     status = 0
     if (bad > 0) { printf "\nFAIL: %d crashes, timeouts or internal errors\n", bad; status = 1 }
     if (fresh != "") { printf "\nFAIL: error runs not in %s:\n%s", known, fresh; status = 1 }
     if (stale != "") {
-      if (shrink) printf "\nnow clean, removed from %s:\n%s", known, stale
-      else { printf "\nFAIL: now clean, remove from %s (or run with --shrink):\n%s", known, stale; status = 1 }
+      if (shrink) printf "\nnow clean (or no longer run), removed from %s:\n%s", known, stale
+      else { printf "\nFAIL: now clean (or no longer run), remove from %s (or run with --shrink):\n%s", known, stale; status = 1 }
     }
     exit status
   }' "$results" || status=$?
