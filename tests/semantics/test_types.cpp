@@ -349,6 +349,7 @@ TEST_F(TypesTest, ConditionalPrimitivesKeepOrderAndSkipDuplicates)
         {"incomplete view shares the full definition's list",
          {{'i', 0, 39}, {'c', 20, 59}, {'i', 50, 69}, {'p', 100, 100}, {'i', 100, 100}}},
     };
+    std::vector<LSTNODE*> dropped;   // lists taken out of their slot
     for (const Row& row : rows) {
         NODE* t = scalar("T", integer);
         NODE* inc = decl(N_TYPEINC, "T");
@@ -367,6 +368,7 @@ TEST_F(TypesTest, ConditionalPrimitivesKeepOrderAndSkipDuplicates)
                     l = new LSTNODE{l, ops[i]};
                     want.insert(want.begin(), ops[i]);
                 }
+                dropped.push_back(t->V.v_type.primitives);
                 t->V.v_type.primitives = l;
                 continue;
             }
@@ -401,6 +403,7 @@ TEST_F(TypesTest, ConditionalPrimitivesKeepOrderAndSkipDuplicates)
             last = first;
     }
     last->next = first;
+    dropped.push_back(t->V.v_type.primitives);
     t->V.v_type.primitives = first;
     add_cond_primitive(t, ops[39]);
     add_cond_primitive(t, ops[0]);
@@ -412,6 +415,12 @@ TEST_F(TypesTest, ConditionalPrimitivesKeepOrderAndSkipDuplicates)
     add_cond_primitive(t, ops[100]);
     add_cond_primitive(t, ops[5]);
     EXPECT_EQ(t->V.v_type.primitives->next, first);
+    for (LSTNODE* l : dropped)
+        while (l != nullptr) {
+            LSTNODE* next = l->next;
+            delete l;
+            l = next;
+        }
 }
 
 TEST_F(TypesTest, SignatureTexts)
