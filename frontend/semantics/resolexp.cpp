@@ -14,6 +14,7 @@
 #include "ficio.h"
 #include "systm.h"
 #include "tbsymb.h"
+#include "typeq.h"
 
 namespace {
 
@@ -422,9 +423,25 @@ void resolve_constant(NODE* number)
         v = get_best(get_any_type(), v);
         number->V.v_object.expression = v;
     }
+    // A number is universal whatever numeric type its value has
+    // (N : constant := Some_Float_Constant;).
     NODE* t = get_typex(v, 0, 0);
-    if (t != nullptr)
-        number->V.v_object.object_type = t;
+    if (t == nullptr)
+        return;
+    switch (get_type_nature(t)) {
+    case integer:
+    case modular:
+        t = get_universal_integer();
+        break;
+    case float_type:
+    case fixed_type:
+    case fixed_digit_type:
+        t = get_universal_float();
+        break;
+    default:
+        break;
+    }
+    number->V.v_object.object_type = t;
 }
 
 // ---------------------------------------------------------------- calls

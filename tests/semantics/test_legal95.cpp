@@ -85,12 +85,16 @@ void check(const Case& c)
 }
 
 // A named number whose value is an operator expression is universal, so it
-// fits Integer, Float-less integer types and Long_Integer alike.
+// fits Integer, Float-less integer types and Long_Integer alike; so is one
+// whose value is a constant or an attribute of a numeric type. A universal
+// integer and a universal real still do not mix.
 TEST(Legal95, NamedNumbersOfOperatorExpressionsAreUniversal)
 {
     const Case cases[] = {
         {"named_numbers.adb", 0, ""},
         {"named_numbers_bad.adb", 5, "E NOTFOUND 13\nE NOTFOUND 14\n"},
+        {"named_values.adb", 0, ""},
+        {"named_values_bad.adb", 5, "E NOTFOUND 11\nE NOTFOUND 12\n"},
     };
     for (const Case& c : cases)
         check(c);
