@@ -336,7 +336,11 @@ NODE* act_subtype_attribute(NODE* mark, NODE* tick, NODE* designator)
     // body completes, visible only once the declaration is found: the class
     // attribute searches its prefix again, and reports it, when resolved.
     bool is_class = designator->nature == N_ATTRIBUTE && designator->name == symbol("CLASS");
-    NODE* left = search_expr(mark, is_class ? 0 : 1);
+    // A subprogram that takes parameters is no expression: F'ADDRESS in a
+    // representation clause names the subprogram itself.
+    NODE* left = search_expr(mark, 0);
+    if (left == mark && !is_class)
+        left = search_object(mark, 1);
     if (designator->nature == N_ATTRIBUTE) {
         designator->V.v_attrib.left = left;
         set_parent(designator, left);

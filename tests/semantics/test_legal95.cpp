@@ -266,4 +266,17 @@ TEST(Legal95, ExtensionsOfFormalTypesHaveTheActualsComponents)
         check(c);
 }
 
+// An attribute definition clause may name a subprogram that takes
+// parameters (for F'Address use ...); a name that denotes nothing is
+// still reported.
+TEST(Legal95, RepresentationClausesNameSubprograms)
+{
+    const Case cases[] = {
+        {"subprogram_addresses.ads", 0, ""},
+        {"subprogram_addresses_bad.ads", 5, "E NOTFOUND 6\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
