@@ -7,6 +7,7 @@
 #include "compat.h"
 #include "derive.h"
 #include "geninst.h"
+#include "lookup.h"
 #include "tokens.h"
 #include "noeud.h"
 #include "noeud_sem.h"
@@ -258,6 +259,22 @@ void walk_declarations(OperSearch& s, SCOPE* start)
     }
 }
 
+// Through a use clause of a package instance: the operators its types
+// derived from a formal type inherit from the actual (the predefined ones
+// of a numeric actual among them); the instance types hold them.
+static void walk_instance_inherited(OperSearch& s, NODE* clause, SCOPE* p)
+{
+    NODE* inst = get_object(clause);
+    if (s.acc.stop_flag || inst == nullptr || inst->nature != N_GEN_PKG_INST)
+        return;
+    int depth = mark_instance();
+    empile_instance(inst);
+    for (NODE* d : instance_inherited(inst, s.op, p))
+        if (!s.acc.stop_flag)
+            try_candidate(s, d, d->decl_scope, clause);
+    release_instance(depth);
+}
+
 void walk_uses(OperSearch& s, SCOPE* start)
 {
     for (SCOPE* k = start; k != nullptr && !s.acc.stop_flag; k = k->chain) {
@@ -277,6 +294,7 @@ void walk_uses(OperSearch& s, SCOPE* start)
                     if (!go_on(s, d, accepted, may_stamp, true))
                         break;
                 }
+                walk_instance_inherited(s, u->node, p);
                 release_instance(depth);
             }
         }

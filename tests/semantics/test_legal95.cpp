@@ -279,4 +279,18 @@ TEST(Legal95, RepresentationClausesNameSubprograms)
         check(c);
 }
 
+// A use clause of an instance makes visible the predefined operators its
+// type derived from a formal private type takes from a numeric or boolean
+// actual; a record actual gives none, and the actual's own type still
+// does not mix with the instance's.
+TEST(Legal95, InstanceTypesTakeTheActualsOperators)
+{
+    const Case cases[] = {
+        {"instance_operators.adb", 0, ""},
+        {"instance_operators_bad.adb", 5, "E NOTFOUND 23\nE NOTFOUND 24\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
