@@ -880,8 +880,10 @@ int get_is_record_inc(NODE* components)
     return record_inc(components, 0);
 }
 
-// Instance type to its model, then derived types to their parents.
-static NODE* shape_base(NODE* type, bool generic_derived)
+// Instance type to its model, then derived types, formal derived types
+// too, to their parents: `type D is new Acc;` with a formal access type Acc
+// designates what Acc designates.
+static NODE* shape_base(NODE* type)
 {
     NODE* t = type;
     Guard guard(t);
@@ -893,7 +895,7 @@ static NODE* shape_base(NODE* type, bool generic_derived)
             next = get_type(t, 0);
         } else if (t->nature == N_TYPE && nature_of(t) == derived) {
             next = get_type(t->V.v_type.V.v_type_der.derived_from, 0);
-        } else if (generic_derived && t->nature == N_GENERIC_TYPE && nature_of(t) == G_derived) {
+        } else if (t->nature == N_GENERIC_TYPE && nature_of(t) == G_derived) {
             next = get_type(t->V.v_type.V.v_gtype_der.derived_from, 0);
         } else {
             return t;
@@ -907,7 +909,7 @@ static NODE* shape_base(NODE* type, bool generic_derived)
 
 NODE* get_elem_type(NODE* array_type)
 {
-    NODE* t = shape_base(array_type, true);
+    NODE* t = shape_base(array_type);
     if (t == nullptr)
         return nullptr;
     if ((t->nature == N_TYPE && (nature_of(t) == unconstr_array || nature_of(t) == constr_array)) ||
@@ -920,7 +922,7 @@ NODE* is_access_type(NODE* type)
 {
     if (type != nullptr && type->nature == N_INST_TYPE)
         push_inst_type(type);
-    NODE* t = shape_base(type, false);
+    NODE* t = shape_base(type);
     if (t == nullptr)
         return nullptr;
     if (t->nature == N_TYPE && nature_of(t) == access_type)
@@ -950,7 +952,7 @@ NODE* is_derived_type(NODE* type)
 
 int is_access_spgm_type(NODE* type)
 {
-    NODE* t = shape_base(type, false);
+    NODE* t = shape_base(type);
     if (t == nullptr || (t->nature != N_TYPE && t->nature != N_GENERIC_TYPE))
         return 0;
     return nature_of(t) == access_subprg || nature_of(t) == G_access_spgm;
@@ -958,7 +960,7 @@ int is_access_spgm_type(NODE* type)
 
 NODE* get_access_fct_type(NODE* type)
 {
-    NODE* t = shape_base(type, false);
+    NODE* t = shape_base(type);
     if (t == nullptr || (t->nature != N_TYPE && t->nature != N_GENERIC_TYPE))
         return nullptr;
     if (nature_of(t) == access_subprg || nature_of(t) == G_access_spgm)

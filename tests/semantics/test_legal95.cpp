@@ -293,4 +293,17 @@ TEST(Legal95, InstanceTypesTakeTheActualsOperators)
         check(c);
 }
 
+// A formal derived type whose parent is a formal access type designates
+// what its parent designates (Y.all, P.Left, F (1), F.all (2)); one whose
+// parent is a formal private type is no access type.
+TEST(Legal95, FormalDerivedAccessTypesDesignateTheParentsTarget)
+{
+    const Case cases[] = {
+        {"formal_derived_access.adb", 0, ""},
+        {"formal_derived_access_bad.adb", 5, "E NOTFOUND 14\nE NOTFOUND 17\nE NOTFOUND 17\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
