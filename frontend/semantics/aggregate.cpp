@@ -327,6 +327,18 @@ bool RecordFill::fill(NODE* aggregate, std::vector<Placement>& placed)
         else
             placed.push_back({a, first_target});
     }
+    // The discriminants `others` gives choose the variants first.
+    NODE* others_first = nullptr;
+    if (others != nullptr) {
+        NODE* expr = others->V.v_assoc.expression;
+        for (NODE* d : shape_.discriminants) {
+            if (current_value(d) == nullptr && give_to(d, expr)) {
+                set_by_others(d, true);
+                if (others_first == nullptr)
+                    others_first = d;
+            }
+        }
+    }
     // Names that needed the variants, now that every association was seen.
     for (NODE* a : deferred) {
         NODE* first_target = nullptr;
@@ -342,14 +354,7 @@ bool RecordFill::fill(NODE* aggregate, std::vector<Placement>& placed)
     }
     if (others != nullptr) {
         NODE* expr = others->V.v_assoc.expression;
-        NODE* first_target = nullptr;
-        for (NODE* d : shape_.discriminants) {
-            if (current_value(d) == nullptr && give_to(d, expr)) {
-                set_by_others(d, true);
-                if (first_target == nullptr)
-                    first_target = d;
-            }
-        }
+        NODE* first_target = others_first;
         // Copied: giving values to components leaves the variants as
         // they are, but the cache may be refreshed meanwhile.
         std::vector<NODE*> comps = components();

@@ -306,4 +306,17 @@ TEST(Legal95, FormalDerivedAccessTypesDesignateTheParentsTarget)
         check(c);
 }
 
+// In a record aggregate, the discriminants an `others` choice gives
+// choose the variants the named components are looked for in; a component
+// of another variant is still refused.
+TEST(Legal95, OthersDiscriminantsChooseTheVariants)
+{
+    const Case cases[] = {
+        {"others_variants.adb", 0, ""},
+        {"others_variants_bad.adb", 5, "E NOTFOUND 20\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 }  // namespace
