@@ -825,6 +825,29 @@ static int aggregate_reading(NODE* rest, int direct, MATCH* step, MATCH* n, MATC
 
 // The region a selector after `step` is looked up in; NULL when none. An
 // access value gives an implicit step in `n` instead (*implicit set).
+// The region of the derived type (along derived types and full views from
+// `t`) that declares `selector` in its own discriminant part: its parent's
+// region, where the components are, does not hold those discriminants.
+static SCOPE* own_discriminant_region(NODE* t, NODE* selector)
+{
+    for (int hops = 0; t != nullptr && hops < 64; ++hops) {
+        if (t->nature == N_TYPEINC) {
+            t = t->V.v_type.V.v_type_inc.full_definition;
+            continue;
+        }
+        if (t->nature != N_TYPE || t->V.v_type.type_nature != derived)
+            return nullptr;
+        for (NODE* d = t->V.v_type.discriminant; d != nullptr; d = d->next)
+            if (d->name == selector->name)
+                return t->V.v_type.scope;
+        NODE* parent = get_type(t->V.v_type.V.v_type_der.derived_from, 0);
+        if (parent == t)
+            return nullptr;
+        t = parent;
+    }
+    return nullptr;
+}
+
 static SCOPE* selection_region(MATCH* step, MATCH* n, NODE* rest, int direct, bool* implicit)
 {
     NODE* e = step->entity;
@@ -848,6 +871,8 @@ static SCOPE* selection_region(MATCH* step, MATCH* n, NODE* rest, int direct, bo
             *implicit = true;
             return nullptr;
         }
+        if (SCOPE* own = own_discriminant_region(t, rest))
+            return own;
         return get_sub_scope(t);
     };
     switch (e->nature) {

@@ -319,4 +319,12 @@ TEST(Legal95, OthersDiscriminantsChooseTheVariants)
         check(c);
 }
 
+// The discriminants of a derived type's own discriminant part are selected
+// from its objects, from those of types derived from it and through a
+// private view it completes.
+TEST(Legal95, DerivedTypesOwnDiscriminantsAreSelected)
+{
+    check({"derived_discriminant_names.adb", 0, ""});
+}
+
 }  // namespace
