@@ -560,13 +560,11 @@ IncompatibleWith::IncompatibleWith(NODE* expected)
     }
 }
 
-bool IncompatibleWith::surely(NODE* F) const
+IncompatibleWith::Found::Found(NODE* F)
+    : type(F),
+      universal_integer(F != nullptr && F == get_universal_integer()),
+      universal_real(F != nullptr && (F == get_internal_float() || F == get_universal_float()))
 {
-    if (target_ == nullptr || F == nullptr || F == target_)
-        return false;
-    if (real_)
-        return F != get_internal_float() && F != get_universal_float();
-    return F != get_universal_integer();
 }
 
 bool surely_incompatible(NODE* expected, NODE* F)

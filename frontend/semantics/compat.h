@@ -34,8 +34,26 @@ bool surely_incompatible(NODE* expected, NODE* found);
 // types against one expected type.
 class IncompatibleWith {
 public:
+    // A found type, with whether it is one of the universal types a numeric
+    // target takes (the universal integer; the universal or internal float).
+    struct Found {
+        explicit Found(NODE* type);
+        NODE* type;
+        bool universal_integer;
+        bool universal_real;
+    };
+    IncompatibleWith() = default;
     explicit IncompatibleWith(NODE* expected);
-    bool surely(NODE* found) const;
+    bool surely(NODE* found) const { return surely(Found(found)); }
+    bool surely(const Found& f) const
+    {
+        return target_ != nullptr && f.type != nullptr && f.type != target_ &&
+               !(real_ ? f.universal_real : f.universal_integer);
+    }
+    // The expected type's own type when the test can ever say true, and
+    // whether it is a float type.
+    NODE* target() const { return target_; }
+    bool real() const { return real_; }
 
 private:
     NODE* target_ = nullptr;   // the expected type's own type, or NULL: never

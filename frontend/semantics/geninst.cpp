@@ -486,6 +486,7 @@ NODE* get_generic_actual(NODE* formal)
 
 void set_generic_actual(NODE* formal, NODE* actual, int rank)
 {
+    declarations_changed();
     if (formal == nullptr)
         return;
     switch (formal->nature) {

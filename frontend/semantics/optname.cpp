@@ -130,6 +130,7 @@ static void place_generic(NODE* unit, Placement& p)
 
 void place_analysis_at(NODE* context, Placement& p)
 {
+    declarations_changed();
     int guard = 0;
     for (NODE* n = context; n != nullptr && guard < 1000; n = ancestor_of(n), ++guard) {
         NODE* spec = n;
@@ -170,6 +171,7 @@ void place_analysis_at(NODE* context, Placement& p)
 
 void leave_analysis_place(Placement& p)
 {
+    declarations_changed();
     for (NODE* s : p.subprograms) {
         if (p.local_type)
             s->V.v_spgm_spec.in_body = 0;

@@ -52,6 +52,7 @@ static std::vector<SCOPE*>* all_scopes = new std::vector<SCOPE*>;
 
 static SCOPE* new_scope(SCOPE* up, NODE* owner)
 {
+    declarations_changed();
     SCOPE* s = static_cast<SCOPE*>(sem_calloc(1, sizeof(SCOPE)));
     all_scopes->push_back(s);
     s->up = up;
@@ -99,6 +100,7 @@ struct TreeRef {
 // A new entry (status -2) or, with cmp_ptnode, the existing one.
 static PTNODE* tree_insert(SCOPE* s, IDENT* key, t_cmp_arbre cmp)
 {
+    declarations_changed();
     TreeRef t(s);
     ARBRE* e = insert(&t.root, &t.first, &t.last, key, (int)sizeof(PTNODE), cmp);
     t.store();
@@ -144,6 +146,7 @@ static bool reaches(SCOPE* from, SCOPE* target, SCOPE* SCOPE::*link)
 
 void creat_scope(NODE* owner)
 {
+    declarations_changed();
     if (top_scope == nullptr) {
         if (mmnode == nullptr) {
             mmnode = alloc_node(symbol("--"), 0, nullptr, 0, 0, 0, 0);
@@ -184,6 +187,7 @@ static void trace_assoc(SCOPE* s)
 
 void name_scope(NODE* names)
 {
+    declarations_changed();
     if (top_scope == nullptr || top_scope->owner != nullptr) {
         creat_scope(names);
         return;
@@ -198,6 +202,7 @@ void name_scope(NODE* names)
 
 void rename_scope(NODE* names)
 {
+    declarations_changed();
     if (top_scope == nullptr) {
         creat_scope(names);
         return;
@@ -215,6 +220,7 @@ void rename_scope(NODE* names)
 
 void close_scope()
 {
+    declarations_changed();
     while (top_scope != nullptr) {
         SCOPE* s = top_scope;
         TreeRef t(s);
@@ -238,6 +244,7 @@ void close_scope()
 
 void no_more_add()
 {
+    declarations_changed();
     if (top_scope != nullptr)
         top_scope->flags |= SCOPE_NO_ADD;
 }
@@ -260,6 +267,7 @@ static void trace_add(NODE* decl, SCOPE* target, bool up, bool redef)
 // meets an enumeration literal becomes an overload.
 static void enter(SCOPE* target, NODE* decl, t_insert_mode mode, bool literal_rule, bool up)
 {
+    declarations_changed();
     if (mode != INSERT_OVERLOAD) {
         PTNODE* e = tree_find(target, decl->name);
         if (e != nullptr) {
@@ -390,6 +398,7 @@ void add_in_enum_char_scope(NODE* literal)
 
 NODE* patch_in_scope(NODE* decl)
 {
+    declarations_changed();
     if (decl == nullptr)
         return nullptr;
     PTNODE* e = top_scope != nullptr ? tree_find(top_scope, decl->name) : nullptr;
@@ -472,6 +481,7 @@ NODE* find_next_in_enum_scope(SCOPE* scope, NODE* current, CTX_SEARCH* cursor)
 
 void add_use_in_scope(NODE* use_name)
 {
+    declarations_changed();
     if (use_name == nullptr)
         return;
     NODE* target = use_name->nature == N_REFERENCE ? use_name->V.v_spgm_call.object : use_name;
@@ -504,6 +514,7 @@ void add_use_in_scope(NODE* use_name)
 
 void add_use_type_in_scope(NODE* type_mark)
 {
+    declarations_changed();
     if (type_mark == nullptr || top_scope == nullptr)
         return;
     LSTNODE* cell = static_cast<LSTNODE*>(sem_calloc(1, sizeof(LSTNODE)));
@@ -517,6 +528,7 @@ void add_use_type_in_scope(NODE* type_mark)
 
 void resolve_use_type()
 {
+    declarations_changed();
     if (top_scope == nullptr)
         return;
     for (LSTNODE* c = top_scope->use_types; c != nullptr; c = c->next)
@@ -542,6 +554,7 @@ static void trace_insert(const char* what, SCOPE* s)
 
 void inser_scope(SCOPE* scope)
 {
+    declarations_changed();
     if (top_scope == nullptr || scope == nullptr)
         return;
     if (reaches(top_scope, scope, &SCOPE::chain))
@@ -553,6 +566,7 @@ void inser_scope(SCOPE* scope)
 
 void inser_all_scope(SCOPE* scope)
 {
+    declarations_changed();
     // The scopes up to the root, innermost first; spliced outermost first.
     std::vector<SCOPE*> chain;
     for (SCOPE* s = scope; s != nullptr && s->owner != mmnode; s = s->chain) {
@@ -566,6 +580,7 @@ void inser_all_scope(SCOPE* scope)
 
 void inser_scope_direct(SCOPE* scope)
 {
+    declarations_changed();
     if (top_scope == nullptr || scope == nullptr || scope == top_scope)
         return;
     // A successor whose own chain comes back here would make the chain loop.
@@ -577,6 +592,7 @@ void inser_scope_direct(SCOPE* scope)
 
 void assoc_scope(SCOPE* scope, SCOPE* other, int keep_chain)
 {
+    declarations_changed();
     if (scope == nullptr || other == nullptr)
         return;
     if (reaches(other, scope, &SCOPE::assoc))
@@ -591,6 +607,7 @@ void assoc_scope(SCOPE* scope, SCOPE* other, int keep_chain)
 
 void link_scope(SCOPE* scope, SCOPE* other)
 {
+    declarations_changed();
     if (scope == nullptr || other == nullptr)
         return;
     if (reaches(other, scope, &SCOPE::assoc))
@@ -604,6 +621,7 @@ void link_scope(SCOPE* scope, SCOPE* other)
 
 void switch_scope()
 {
+    declarations_changed();
     if (fe_parser_debug() && top_scope != nullptr) {
         NODE* o = top_scope->owner;
         if (o == nullptr)
@@ -624,6 +642,7 @@ void switch_scope()
 
 void unstack_scope()
 {
+    declarations_changed();
     if (stack_open_scope != nullptr) {
         top_scope = stack_open_scope;
         stack_open_scope = top_scope->suspended;
@@ -651,6 +670,7 @@ SCOPE* get_top_scope()
 
 void set_top_scope(SCOPE* scope)
 {
+    declarations_changed();
     top_scope = scope;
     stack_open_scope = nullptr;
 }
@@ -671,11 +691,13 @@ SCOPE* get_search_top_scope()
 
 void use_pending_scope(int on)
 {
+    declarations_changed();
     use_pending = on;
 }
 
 void set_standard_scope(NODE* standard_unit)
 {
+    declarations_changed();
     if (standard_unit == nullptr)
         return;
     DSC_UNIT* d = get_dsc_unit(standard_unit);

@@ -4,6 +4,10 @@
 // short-circuit forms are not overloadable and are built directly.
 #include "sement_oper.h"
 
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
 #include "compat.h"
 #include "derive.h"
 #include "geninst.h"
@@ -129,6 +133,11 @@ void hang_operands(NODE* op, NODE* left, NODE* right, NODE* expected)
 
 // ---------------------------------------------------------------- search
 
+// How the candidates of an indexed run may be passed over (see walk_run):
+// by their number of formals only, or also by the plain type of the first
+// operand, or by that of the right operand after an integer literal.
+enum class PassOver { unknown, none, arity, first_operand, literal_first };
+
 struct OperSearch {
     NODE* op;
     NODE* left;
@@ -139,6 +148,9 @@ struct OperSearch {
     bool quick;           // candidates may be turned down by the quick test
     bool typed;           // operand_type is known
     NODE* operand_type;   // plain type of the operand tested first, or NULL
+    PassOver pass_over;
+    NODE* right_type;     // literal_first: plain type of the right operand
+    IncompatibleWith::Found passing{nullptr};   // the type candidates are passed over by
 };
 
 // Operands that resolve_expr gives back as they are.
@@ -168,6 +180,19 @@ bool kept_as_is(const NODE* e)
 // left one, or the only one) is a plain typed expression the candidate's
 // first formal cannot take. check_oper turns such a candidate down with
 // no other effect, so the candidates accepted stay the same.
+// The plain type of the operand tested first (the left one, or the only
+// one), found once per search; NULL when it has none.
+NODE* first_operand_type(OperSearch& s)
+{
+    if (!s.typed) {
+        s.typed = true;
+        NODE* operand = s.left != nullptr ? s.left : s.right;
+        s.operand_type = operand != nullptr && kept_as_is(operand) ? plain_operand_type(operand)
+                                                                  : nullptr;
+    }
+    return s.operand_type;
+}
+
 bool quick_reject(OperSearch& s, NODE* d)
 {
     if (!s.quick || d->nature != N_SPGM_SPEC)
@@ -175,23 +200,16 @@ bool quick_reject(OperSearch& s, NODE* d)
     NODE* f1 = d->V.v_spgm_spec.formal_parameters;
     if (f1 == nullptr)
         return false;
-    NODE* operand;
     if (s.left != nullptr) {
         NODE* f2 = f1->next;
         if (f2 == nullptr || f2->next != nullptr)
             return false;
-        operand = s.left;
     } else {
         if (f1->next != nullptr)
             return false;
-        operand = s.right;
     }
-    if (!s.typed) {
-        s.typed = true;
-        s.operand_type = operand != nullptr && kept_as_is(operand) ? plain_operand_type(operand)
-                                                                  : nullptr;
-    }
-    return s.operand_type != nullptr && surely_incompatible(get_typex(f1, 0, 0), s.operand_type);
+    NODE* found = first_operand_type(s);
+    return found != nullptr && surely_incompatible(get_typex(f1, 0, 0), found);
 }
 
 bool stampable(const NODE* d)
@@ -243,6 +261,295 @@ bool go_on(OperSearch& s, NODE* d, bool accepted, bool may_stamp, bool stop_on_o
     }
 }
 
+// ---------------------------------------------------------------- run index
+//
+// The homographs of a designator in one scope tree (a run), with the plain
+// numeric types their formals take, kept while decl_epoch stays the same.
+// An operator whose operands have plain types then passes over the
+// candidates check_oper would turn down at an operand, without reading
+// them: the walk stays linear in the run but each candidate passed over
+// costs a comparison. Runs shorter than this are walked as they are.
+enum { INDEXED_RUN_MIN = 16 };
+
+struct RunItem {
+    NODE* decl;
+    CTX_SEARCH cursor;           // the walk's cursor at this homograph
+    bool spec;                   // an N_SPGM_SPEC outside any generic
+    unsigned char formals;       // its formals (3: three or more)
+    IncompatibleWith first;      // the first formal's type (none: not keyed)
+    IncompatibleWith second;     // the second formal's type
+};
+
+struct RunIndex {
+    int walks = 0;               // walks of the run since the last change
+    bool built = false;
+    bool too_short = false;
+    std::vector<RunItem> items;
+    bool after_known = false;    // the homograph after the run, in the next tree
+    NODE* after = nullptr;
+    CTX_SEARCH after_cursor = {};
+};
+
+struct RunKey {
+    const SCOPE* scope;
+    const IDENT* id;
+    bool operator==(const RunKey& o) const { return scope == o.scope && id == o.id; }
+};
+
+struct RunKeyHash {
+    size_t operator()(const RunKey& k) const
+    {
+        return std::hash<const void*>()(k.scope) * 31 + std::hash<const void*>()(k.id);
+    }
+};
+
+std::unordered_map<RunKey, RunIndex, RunKeyHash> run_indexes;
+// The first homograph of a designator seen from a scope of the chain (a
+// tree lookup walks back over all the homographs of its run).
+struct FirstHomograph {
+    NODE* decl;
+    CTX_SEARCH cursor;
+};
+std::unordered_map<RunKey, FirstHomograph, RunKeyHash> first_homographs;
+unsigned long run_indexes_epoch = 0;
+
+// Operator searches walking with an index (a search may run inside another
+// one's candidate check): the indexes are forgotten only when none is.
+int indexed_walks = 0;
+
+struct IndexedWalk {
+    IndexedWalk() { ++indexed_walks; }
+    ~IndexedWalk() { --indexed_walks; }
+    IndexedWalk(const IndexedWalk&) = delete;
+    IndexedWalk& operator=(const IndexedWalk&) = delete;
+};
+
+// False when what is kept is stale and cannot be forgotten yet.
+bool fresh_indexes()
+{
+    if (run_indexes_epoch == decl_epoch)
+        return true;
+    if (indexed_walks > 0)
+        return false;
+    run_indexes.clear();
+    first_homographs.clear();
+    run_indexes_epoch = decl_epoch;
+    return true;
+}
+
+NODE* first_homograph(const OperSearch& s, SCOPE* sc, CTX_SEARCH* cur)
+{
+    if (!s.quick || !fresh_indexes())
+        return find_in_scope(sc, s.op, cur);
+    const RunKey key{sc, s.op->name};
+    auto it = first_homographs.find(key);
+    if (it != first_homographs.end()) {
+        *cur = it->second.cursor;
+        return it->second.decl;
+    }
+    NODE* d = find_in_scope(sc, s.op, cur);
+    first_homographs.emplace(key, FirstHomograph{d, *cur});
+    return d;
+}
+
+// The homograph after an indexed run, from the cursor at its last one.
+NODE* after_run(RunIndex& run, SCOPE* sc, CTX_SEARCH* cur)
+{
+    if (run.after_known && run_indexes_epoch == decl_epoch) {
+        *cur = run.after_cursor;
+        return run.after;
+    }
+    NODE* d = find_next_in_scope(sc, cur->entry->node, cur);
+    if (run_indexes_epoch == decl_epoch) {
+        run.after_known = true;
+        run.after = d;
+        run.after_cursor = *cur;
+    }
+    return d;
+}
+
+// The formal's type as the quick test reads it, for a formal outside any
+// generic.
+IncompatibleWith formal_key(NODE* formal)
+{
+    if (formal == nullptr)
+        return IncompatibleWith();
+    IncompatibleWith key(get_typex(formal, 0, 0));
+    return key.target() != nullptr && key.target()->generic_level == 0 ? key : IncompatibleWith();
+}
+
+// Reads the run of `tree` that the cursor `at` starts.
+void build_run(RunIndex& run, SCOPE* tree, NODE* first, const CTX_SEARCH& at)
+{
+    run.items.clear();
+    CTX_SEARCH cur = at;
+    for (NODE* d = first; d != nullptr && cur.scope == tree;
+         d = find_next_in_scope(tree, d, &cur)) {
+        RunItem item{d, cur, false, 0, IncompatibleWith(), IncompatibleWith()};
+        if (d->nature == N_SPGM_SPEC && d->generic_level == 0) {
+            item.spec = true;
+            NODE* f1 = d->V.v_spgm_spec.formal_parameters;
+            NODE* f2 = f1 != nullptr ? (NODE*)f1->next : nullptr;
+            item.formals = f1 == nullptr ? 0 : f2 == nullptr ? 1 : f2->next == nullptr ? 2 : 3;
+            item.first = formal_key(f1);
+            if (item.formals == 2)
+                item.second = formal_key(f2);
+        }
+        run.items.push_back(item);
+    }
+    run.built = true;
+}
+
+// How this search may pass candidates over: by the plain type of its first
+// operand, or, for a binary operator whose left operand is an integer
+// literal, by the plain type of its right operand, else by arity only.
+PassOver pass_over_of(OperSearch& s)
+{
+    if (s.pass_over != PassOver::unknown)
+        return s.pass_over;
+    s.pass_over = PassOver::none;
+    if (!s.quick)
+        return s.pass_over;
+    s.pass_over = PassOver::arity;
+    if (first_operand_type(s) != nullptr) {
+        s.pass_over = PassOver::first_operand;
+        s.passing = IncompatibleWith::Found(s.operand_type);
+    } else if (s.left != nullptr && s.left->nature == N_INT_VALUE &&
+               get_typex(s.left, 0, 1) == get_universal_integer() && kept_as_is(s.right)) {
+        s.right_type = plain_operand_type(s.right);
+        if (s.right_type != nullptr) {
+            s.pass_over = PassOver::literal_first;
+            s.passing = IncompatibleWith::Found(s.right_type);
+        }
+    }
+    return s.pass_over;
+}
+
+// Whether check_oper surely turns the candidate down with no effect: it
+// takes another number of operands, or an operand's plain type is one its
+// formal cannot take. With a literal first, the candidate still sets the
+// literal's note when its first formal takes it (see replay).
+bool passed_over(const OperSearch& s, const RunItem& item)
+{
+    if (!item.spec)
+        return false;
+    if (item.formals != (s.left != nullptr ? 2 : 1))
+        return true;
+    switch (s.pass_over) {
+    case PassOver::first_operand:
+        return item.first.surely(s.passing);
+    case PassOver::literal_first:
+        return item.first.target() != nullptr && item.second.surely(s.passing);
+    default:
+        return false;
+    }
+}
+
+// The literal's note is what the last candidate whose first formal took it
+// set: a plain numeric formal sets a note of its own type whatever the note
+// was before. That candidate, among those passed over since the last one
+// tried, is tried now.
+long replay(OperSearch& s, const RunIndex& run, SCOPE* sc, long last_passed, long last_tried)
+{
+    if (s.pass_over != PassOver::literal_first)
+        return -1;
+    for (long j = last_passed; j > last_tried; --j) {
+        const RunItem& item = run.items[(size_t)j];
+        // Another number of formals, or a float formal: the literal was left
+        // as it was.
+        if (item.formals != 2 || item.first.real() || search_stamp_of(item.decl) == s.acc.stamp)
+            continue;
+        bool accepted = try_candidate(s, item.decl, sc, nullptr);
+        go_on(s, item.decl, accepted, true, true);
+        return j;
+    }
+    return -1;
+}
+
+// The plain walk on from the run's k-th homograph (already tried), as the
+// walk goes once a candidate has changed the declarations.
+bool walk_on(OperSearch& s, SCOPE* sc, const RunItem& from)
+{
+    CTX_SEARCH cur = from.cursor;
+    for (NODE* d = find_next_in_scope(sc, from.decl, &cur); d != nullptr && !s.acc.stop_flag;
+         d = find_next_in_scope(sc, d, &cur)) {
+        bool accepted = try_candidate(s, d, sc, nullptr);
+        if (!go_on(s, d, accepted, true, true))
+            return false;
+    }
+    return true;
+}
+
+// The candidates of one indexed run of the homographs seen from `sc`; false
+// when the scope's homographs end. *next: the cursor at the run's last
+// homograph when the walk goes on after it, else empty (the walk went on
+// through the scope's other trees itself).
+bool walk_run(OperSearch& s, SCOPE* sc, const RunIndex& run, CTX_SEARCH* next)
+{
+    next->scope = nullptr;
+    next->entry = nullptr;
+    const unsigned long epoch = decl_epoch;
+    // Candidates are passed over only outside any instance (a candidate's
+    // check may leave one pushed).
+    bool plain = mark_instance() == 0;
+    long last_passed = -1;
+    long last_tried = -1;
+    for (size_t i = 0; i < run.items.size() && !s.acc.stop_flag; ++i) {
+        const RunItem& item = run.items[i];
+        if (plain && passed_over(s, item)) {
+            last_passed = (long)i;
+            continue;
+        }
+        long j = replay(s, run, sc, last_passed, last_tried);
+        if (j >= 0 && (decl_epoch != epoch || mark_instance() != 0))
+            return walk_on(s, sc, run.items[(size_t)j]);
+        last_tried = (long)i;
+        if (s.acc.stop_flag)
+            return true;
+        bool accepted = try_candidate(s, item.decl, sc, nullptr);
+        if (!go_on(s, item.decl, accepted, true, true))
+            return false;
+        if (decl_epoch != epoch)
+            return walk_on(s, sc, item);
+        plain = plain && mark_instance() == 0;
+    }
+    if (s.acc.stop_flag)
+        return true;
+    long j = replay(s, run, sc, last_passed, last_tried);
+    if (j >= 0 && decl_epoch != epoch)
+        return walk_on(s, sc, run.items[(size_t)j]);
+    *next = run.items.back().cursor;
+    return true;
+}
+
+// The index of the run `cur` points at, when one is kept and worth using.
+RunIndex* indexed_run(OperSearch& s, NODE* d, const CTX_SEARCH& cur)
+{
+    if (pass_over_of(s) == PassOver::none || !fresh_indexes())
+        return nullptr;
+    RunIndex& run = run_indexes[RunKey{cur.scope, d->name}];
+    if (run.built)
+        return &run;
+    if (run.too_short || ++run.walks < 2)
+        return nullptr;
+    // Walked once already since the last change: worth an index when long.
+    CTX_SEARCH probe = cur;
+    int length = 1;
+    for (NODE* n = d; length < INDEXED_RUN_MIN; ++length) {
+        n = find_next_in_scope(cur.scope, n, &probe);
+        if (n == nullptr || probe.scope != cur.scope)
+            break;
+    }
+    if (length < INDEXED_RUN_MIN) {
+        run.too_short = true;
+        return nullptr;
+    }
+    build_run(run, cur.scope, d, cur);
+    if (run_indexes_epoch != decl_epoch || run.items.empty())
+        return nullptr;
+    return &run;
+}
+
 void walk_declarations(OperSearch& s, SCOPE* start)
 {
     SCOPE* prev = nullptr;
@@ -250,10 +557,30 @@ void walk_declarations(OperSearch& s, SCOPE* start)
         sc->back = prev;
         prev = sc;
         CTX_SEARCH cur;
-        for (NODE* d = find_in_scope(sc, s.op, &cur); d != nullptr && !s.acc.stop_flag;
-             d = find_next_in_scope(sc, s.op, &cur)) {
-            bool accepted = try_candidate(s, d, sc, nullptr);
-            if (!go_on(s, d, accepted, true, true))
+        NODE* d = first_homograph(s, sc, &cur);
+        while (d != nullptr && !s.acc.stop_flag) {
+            SCOPE* tree = cur.scope;
+            if (RunIndex* run = indexed_run(s, d, cur)) {
+                IndexedWalk walking;
+                CTX_SEARCH last;
+                if (!walk_run(s, sc, *run, &last))
+                    break;
+                if (last.entry == nullptr)
+                    break;
+                cur = last;
+                d = after_run(*run, sc, &cur);
+                continue;
+            }
+            bool ended = false;
+            for (; d != nullptr && !s.acc.stop_flag && cur.scope == tree;
+                 d = find_next_in_scope(sc, d, &cur)) {
+                bool accepted = try_candidate(s, d, sc, nullptr);
+                if (!go_on(s, d, accepted, true, true)) {
+                    ended = true;
+                    break;
+                }
+            }
+            if (ended)
                 break;
         }
     }
@@ -440,6 +767,8 @@ NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
     s.quick = s.depth == 0 && right != nullptr && !fe_parser_debug() && fe_trace_file == nullptr;
     s.typed = false;
     s.operand_type = nullptr;
+    s.pass_over = PassOver::unknown;
+    s.right_type = nullptr;
     SCOPE* start = get_search_top_scope();
     PlainTypeMemo memo;
     walk_declarations(s, start);

@@ -119,8 +119,10 @@ void set_ancestors_body_view(NODE* unit)
     DSC_UNIT* d = unit ? get_dsc_unit(unit) : nullptr;
     NODE* p = d ? d->parent_unit : nullptr;
     for (int guard = 0; p != nullptr && guard < 1000; ++guard) {
-        if (is_pkg_spec_kind(p))
+        if (is_pkg_spec_kind(p)) {
+            declarations_changed();
             p->V.v_pkg_spec.body_view = 1;
+        }
         DSC_UNIT* pd = get_dsc_unit(p);
         if (pd == nullptr || pd->parent_unit == p)
             break;
@@ -552,6 +554,7 @@ NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
     b->end = s->end;
     if (body_slot != nullptr)
         *body_slot = b;
+    declarations_changed();
     z->V.v_spgm_spec.in_body = 1;
     set_ancestors_body_view(z);
     name_scope(b);
@@ -601,6 +604,7 @@ NODE* act_spgm_body_end(NODE* heading, NODE* body, NODE* spec, NODE* declaration
     if (begin_kw != nullptr)
         bv.dsc_unit->begin_kw = begin_kw->begin;
     if (spec != nullptr) {
+        declarations_changed();
         spec->V.v_spgm_spec.in_body = 0;
         set_ancestors_body_view(spec);
     }
@@ -806,6 +810,7 @@ void act_package_body_spec_link(NODE* body, NODE* names)
     NODE* p = v.spec_pkg;
     if (is_pkg_spec_kind(p)) {
         p->V.v_pkg_spec.body_pkg = body;
+        declarations_changed();
         p->V.v_pkg_spec.body_view = 1;
         set_ancestors_body_view(p);
     } else {
@@ -862,6 +867,7 @@ NODE* act_package_body_end(NODE* body_kw, NODE* body, NODE* is_kw, NODE* declara
         v.dsc_unit->end_kw = end_kw->begin;
     NODE* p = v.spec_pkg;
     if (is_pkg_spec_kind(p)) {
+        declarations_changed();
         p->V.v_pkg_spec.body_view = 0;
         set_ancestors_body_view(p);
     }

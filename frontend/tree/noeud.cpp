@@ -362,10 +362,13 @@ NODE* copy_alone(NODE* src)
     return c;
 }
 
+unsigned long decl_epoch = 0;
+
 void replace_def(NODE* from, NODE* to)
 {
     if (from == nullptr || to == nullptr || from == to)
         return;
+    declarations_changed();
     NODE* prev = to->alloc_prev;
     NODE* next_alloc = to->alloc_next;
     SCOPE* scope = to->decl_scope;

@@ -1186,6 +1186,12 @@ NODE* copy_alone(NODE* src);
 // Overwrites `to` with `from`, keeping to's allocation links, list link
 // and decl_scope.
 void replace_def(NODE* from, NODE* to);
+// Counts the changes that can change what a lookup finds or how a
+// declaration reads: a scope's contents or state, a declaration overwritten
+// in place, a body's view of its package. What is kept from one lookup to
+// the next is kept only while it stays the same.
+extern unsigned long decl_epoch;
+inline void declarations_changed() { ++decl_epoch; }
 // Makes parent the parent of every node of the chain list.
 void set_parent(NODE* parent, NODE* list);
 // End position of the last component of a name (name not NULL).

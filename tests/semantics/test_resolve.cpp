@@ -307,3 +307,39 @@ TEST(ResolveFrontEnd, EveryReadingSeesTheWholeName)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResolveFrontEnd, OperatorsAmongManyTypesFindTheirCandidates)
+{
+    // With many types in view each operator has long runs of homographs;
+    // every statement is written twice so that the second one is resolved
+    // after the first has walked them.
+    Analysis r = run("many_types.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "E 20 42 \"+\"\nE 20 43 \"*\"\n");
+    const char* lit_first =
+        "REFERENCE V1@22 := PLUS \"+\"@0:T1(LEFT=REFERENCE V1@22, RIGHT=MULT \"*\"@0:T1("
+        "LEFT=INT_VALUE, RIGHT=REFERENCE V1@22))";
+    const char* unary = "REFERENCE V9@23 := MOINS \"-\"@0:T9(RIGHT=REFERENCE V9@23)";
+    const char* with_conversion =
+        "REFERENCE V18@24 := MOINS \"-\"@0:T18(LEFT=MULT \"*\"@0:T18(LEFT=INT_VALUE, "
+        "RIGHT=REFERENCE V18@24), RIGHT=TYPE_CONV T18(INT_VALUE))";
+    EXPECT_EQ(r.statements,
+              lines({
+                  lit_first, lit_first, unary, unary, with_conversion, with_conversion,
+                  // A modular and a float type among the integer ones.
+                  "REFERENCE W@25 := PLUS \"+\"@0:M(LEFT=MULT \"*\"@0:M(LEFT=INT_VALUE, "
+                  "RIGHT=REFERENCE W@25), RIGHT=INT_VALUE)",
+                  "REFERENCE X@26 := MULT \"*\"@0:R(LEFT=FLOAT_VALUE, RIGHT=REFERENCE X@26)",
+                  // The user's operator of T1 and Integer, in that order only.
+                  "REFERENCE V1@22 := PLUS \"+\"@28:T1(LEFT=REFERENCE V1@22, RIGHT=REFERENCE I@27)",
+                  "REFERENCE V1@22 := PLUS \"+\"(LEFT=REFERENCE I@27, RIGHT=REFERENCE V1@22)!unresolved",
+                  // No "*" takes an integer literal and a float.
+                  "REFERENCE X@26 := MULT \"*\"(LEFT=INT_VALUE, RIGHT=REFERENCE X@26)!unresolved",
+                  // After a block declaring a "-" of its own.
+                  "call BLOCK", unary,
+              }));
+}
+
+}  // namespace
