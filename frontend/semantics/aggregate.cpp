@@ -152,6 +152,9 @@ void collect_components(NODE* list, std::vector<NODE*>& out, bool& undecided, in
 struct RecordShape {
     std::vector<NODE*> discriminants;
     std::vector<NODE*> lists;   // component lists, root level first
+    // Parent discriminants a derivation constraint gives (the derived type
+    // has a discriminant part of its own): they choose variants too.
+    std::vector<std::pair<NODE*, NODE*>> given;
 };
 
 struct Placement {
@@ -426,6 +429,8 @@ NODE* check_record(const RecordShape& shape, NODE* aggregate, int flags, int* au
         current_value(d) = nullptr;
     for (NODE* l : shape.lists)
         clear_values(l);
+    for (const auto& g : shape.given)
+        current_value(g.first) = g.second;
     std::vector<Placement> placed;
     int changes = 0;
     RecordFill filler(shape, &changes);
@@ -443,6 +448,69 @@ void chain_to_vector(NODE* chain, std::vector<NODE*>& out)
     for (NODE* n = chain; n != nullptr; n = n->next)
         if (is_value_slot(n))
             out.push_back(n);
+}
+
+// The type a derived type is derived from, through subtypes but not
+// through further derivations.
+NODE* immediate_parent(NODE* derived_type)
+{
+    NODE* p = get_type(derived_type->V.v_type.V.v_type_der.derived_from, TYPE_MODE_TYPE);
+    for (int hops = 0; p != nullptr && hops < MAX_HOPS; hops++) {
+        if (p->nature == N_SUBTYPE)
+            p = get_type(p->V.v_subtype.type_parent, TYPE_MODE_TYPE);
+        else if (p->nature == N_TYPEINC && p->V.v_type.V.v_type_inc.full_definition != nullptr)
+            p = p->V.v_type.V.v_type_inc.full_definition;
+        else
+            return p;
+    }
+    return nullptr;
+}
+
+// The discriminants that derivation constraints give values along the
+// chain from `record_type`: a derived type with a discriminant part of its
+// own constrains its parent's (positional ones in order, named ones by
+// name), and those choose variants too.
+void constrained_discriminants(NODE* record_type, std::vector<std::pair<NODE*, NODE*>>& out)
+{
+    NODE* t = record_type;
+    for (int hops = 0; t != nullptr && hops < MAX_HOPS; hops++) {
+        if (t->nature != N_TYPE || nature_of(t) != derived)
+            return;
+        NODE* parent = immediate_parent(t);
+        if (parent == nullptr || parent == t)
+            return;
+        // The discriminant part the parent has, its own or inherited.
+        NODE* part = nullptr;
+        NODE* p = parent;
+        for (int up = 0; p != nullptr && p->nature == N_TYPE && up < MAX_HOPS; up++) {
+            part = p->V.v_type.discriminant;
+            NODE* next = part == nullptr && nature_of(p) == derived ? immediate_parent(p) : nullptr;
+            if (next == nullptr || next == p)
+                break;
+            p = next;
+        }
+        if (t->V.v_type.discriminant != nullptr && part != nullptr) {
+            std::vector<NODE*> discr;
+            chain_to_vector(part, discr);
+            size_t position = 0;
+            for (NODE* a = t->V.v_type.V.v_type_der.derivation_constraint; a != nullptr;
+                 a = a->next) {
+                if (a->nature != N_ASSOC)
+                    break;
+                NODE* value = a->V.v_assoc.expression;
+                if (a->V.v_assoc.choice_list == nullptr) {
+                    if (position < discr.size())
+                        out.push_back({discr[position++], value});
+                    continue;
+                }
+                for (NODE* c = a->V.v_assoc.choice_list; c != nullptr; c = c->next)
+                    for (NODE* d : discr)
+                        if (d->name == c->name)
+                            out.push_back({d, value});
+            }
+        }
+        t = parent;
+    }
 }
 
 NODE* parent_type(NODE* t)
@@ -547,6 +615,9 @@ NODE* assoc_record_aggregate(NODE* record_type, NODE* aggregate, int flags, int*
     // A derived type with a discriminant part of its own: those are its
     // discriminants, the parent's are constrained by them.
     NODE* discriminants = is_type_record_node(record_type) ? record_type->V.v_type.discriminant : nullptr;
+    std::vector<std::pair<NODE*, NODE*>> given;
+    if (discriminants != nullptr)
+        constrained_discriminants(record_type, given);
     for (int hops = 0; base != nullptr && hops < MAX_HOPS; hops++) {
         if (base->nature == N_INST_TYPE) {
             base = FE_get_base_type(base->V.v_inst_type.model);
@@ -581,6 +652,7 @@ NODE* assoc_record_aggregate(NODE* record_type, NODE* aggregate, int flags, int*
     chain_to_vector(discriminants != nullptr ? discriminants : base->V.v_type.discriminant,
                     shape.discriminants);
     shape.lists.push_back(base->V.v_type.V.v_type_record.liste_v);
+    shape.given = given;
     return check_record(shape, aggregate, flags, aux, nullptr);
 }
 

@@ -293,6 +293,20 @@ TEST(Legal95, InstanceTypesTakeTheActualsOperators)
         check(c);
 }
 
+// A derived type with a discriminant part of its own gives its parent's
+// discriminants through its constraint: a value fixed there (B => False)
+// chooses the variant, through further derivations too, so an aggregate
+// gives the components of that variant and not those of another.
+TEST(Legal95, DerivationConstraintsChooseVariants)
+{
+    const Case cases[] = {
+        {"derived_variants.adb", 0, ""},
+        {"derived_variants_bad.adb", 5, "E INCTYPEXP 15\nE INCTYPEXP 16\n"},
+    };
+    for (const Case& c : cases)
+        check(c);
+}
+
 // A formal derived type whose parent is a formal access type designates
 // what its parent designates (Y.all, P.Left, F (1), F.all (2)); one whose
 // parent is a formal private type is no access type.
