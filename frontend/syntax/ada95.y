@@ -583,7 +583,7 @@ static int yylex(void) { return adalex(); }
 
 /* Statements. */
 /* 497 */ sequence_of_statements: statement ;
-/* 498 */ sequence_of_statements: sequence_of_statements statement { $$ = act_statement_list($1, $2); } ;
+/* 498 */ sequence_of_statements: sequence_of_statements statement { $$ = act_statement_list($1, $2); parser_statement_done(yyvs, yyvsp - yyvs + 1); } ;
 /* 499 */ statement: unlabeled_statement ;
 /* 500 */ statement: label statement { $$ = act_labelled($1, $2); } ;
 /* 501 */ unlabeled_statement: simple_statement { $$ = act_resolved_statement($1); } ;

@@ -7,6 +7,7 @@
 #include "ficio.h"
 #include "incstack.h"
 #include "lexical.h"
+#include "collect.h"
 #include "noeud.h"
 #include "pilesyn.h"
 
@@ -32,11 +33,24 @@ void parser_release_token(NODE* token)
     Xfree_node(&token);
 }
 
+// Parses under way: a parse started inside another does not see the outer
+// parser's stack, so only the outermost one gives nodes back.
+static int parse_depth = 0;
+
+void parser_statement_done(NODE* const* stack, long count)
+{
+    if (parse_depth == 1)
+        sweep_finished(stack, count);
+}
+
 int fe_parse(int entry)
 {
     set_first_token(entry);
     res_glob = NULL;
+    if (++parse_depth == 1)
+        chain_watch = last_alloc;
     int r = yyparse();
+    --parse_depth;
     // A parse abandoned inside a text leaves levels behind.
     if (top_stack)
         incstack_reset();

@@ -18,6 +18,11 @@ int yyparse(void);
 // to the node store.
 void parser_release_token(NODE* token);
 
+// A statement has been added to its sequence: the nodes that served only
+// its analysis go back to the node store (stack: the parser's value stack,
+// count entries).
+void parser_statement_done(NODE* const* stack, long count);
+
 // Makes entry the first token, clears res_glob and parses; returns the
 // parser's result code.
 int fe_parse(int entry);

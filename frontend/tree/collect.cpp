@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
+#include <vector>
 
 #include "ficio.h"
 #include "systm.h"
@@ -307,6 +309,164 @@ void release(NODE* from, int ignored)
         n = succ;
     }
     trace("end release\n");
+}
+
+// ---------------------------------------------------------------- finished statements
+
+// A node that served only while its statement was analysed: a resolved
+// identifier token, or an operator as written. Nodes entered in a scope,
+// declared or marked are never candidates.
+static inline bool served(const NODE* n)
+{
+    if (n->in_scope != 0 || n->decl_scope != nullptr || n->mark)
+        return false;
+    if (n->nature == N_LEXICAL)
+        return !n->fresh;
+    return n->fresh && is_operator_call_kind(n->nature);
+}
+
+namespace {
+
+// The candidates of one sweep: an open-addressing set of node addresses,
+// kept between sweeps so that a sweep allocates nothing.
+class CandidateSet {
+public:
+    void clear()
+    {
+        for (size_t i : used_)
+            slots_[i] = nullptr;
+        used_.clear();
+    }
+    void reserve(size_t n)
+    {
+        // Mostly empty, so that a word that is no candidate ends the probe
+        // at once.
+        if (slots_.size() >= 2 * n)
+            return;
+        size_t size = 1024;
+        while (size < 2 * n)
+            size *= 2;
+        clear();
+        slots_.assign(size, nullptr);
+    }
+    void insert(const void* p)
+    {
+        size_t i = find(p);
+        if (slots_[i] == nullptr) {
+            slots_[i] = p;
+            used_.push_back(i);
+        }
+    }
+    // Takes p out when it is in; true when it was.
+    bool take(const void* p)
+    {
+        size_t i = find(p);
+        if (slots_[i] != p)
+            return false;
+        slots_[i] = gone();
+        return true;
+    }
+    bool has(const void* p) const { return slots_[find(p)] == p; }
+    size_t size() const { return used_.size(); }
+
+private:
+    static const void* gone() { return &gone_; }
+    size_t find(const void* p) const
+    {
+        size_t mask = slots_.size() - 1;
+        size_t i = (reinterpret_cast<uintptr_t>(p) / sizeof(NODE)) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        while (slots_[i] != nullptr && slots_[i] != p)
+            i = (i + 1) & mask;
+        return i;
+    }
+    static char gone_;
+    std::vector<const void*> slots_;
+    std::vector<size_t> used_;
+};
+char CandidateSet::gone_;
+
+CandidateSet candidates;
+std::vector<NODE*> segment;
+std::vector<const NODE*> reached;
+
+// Header words that may hold a link to a node: `next`, `parent`,
+// `node_type`; every word of the variant area.
+bool link_word(size_t k)
+{
+    return k == offsetof(NODE, next) / sizeof(void*) || k == offsetof(NODE, parent) / sizeof(void*) ||
+           k >= offsetof(NODE, node_type) / sizeof(void*);
+}
+
+}  // namespace
+
+void sweep_finished(NODE* const* roots, long count)
+{
+    if (fe_parser_debug())
+        return;
+    NODE* first = chain_watch != nullptr ? chain_watch->alloc_next : first_liberable;
+    chain_watch = last_alloc;
+    segment.clear();
+    reached.clear();
+    for (NODE* n = first; n != nullptr; n = n->alloc_next)
+        segment.push_back(n);
+    candidates.reserve(segment.size());
+    candidates.clear();
+    uintptr_t low = UINTPTR_MAX, high = 0;
+    size_t served_count = 0;
+    for (NODE* n : segment) {
+        if (served(n)) {
+            candidates.insert(n);
+            ++served_count;
+            uintptr_t a = reinterpret_cast<uintptr_t>(n);
+            low = a < low ? a : low;
+            high = a > high ? a : high;
+        } else {
+            reached.push_back(n);
+        }
+    }
+    if (served_count == 0)
+        return;
+    size_t left = served_count;
+    auto reach = [&](const void* p) {
+        if (reinterpret_cast<uintptr_t>(p) - low <= high - low && candidates.take(p)) {
+            reached.push_back(static_cast<const NODE*>(p));
+            --left;
+        }
+    };
+    for (long i = 0; i < count; ++i)
+        reach(roots[i]);
+    // Every link word of a reached node, and the cells of an alternative
+    // list.
+    enum { WORDS = sizeof(NODE) / sizeof(void*) };
+    static const struct Links {
+        size_t at[WORDS];
+        size_t count = 0;
+        Links()
+        {
+            for (size_t k = 0; k < WORDS; ++k)
+                if (link_word(k))
+                    at[count++] = k;
+        }
+    } links;
+    for (size_t i = 0; i < reached.size() && left != 0; ++i) {
+        const NODE* n = reached[i];
+        const char* base = reinterpret_cast<const char*>(n);
+        for (size_t k = 0; k < links.count; ++k) {
+            const void* w;
+            std::memcpy(&w, base + links.at[k] * sizeof(void*), sizeof w);
+            reach(w);
+        }
+        if (n->nature == N_MULTI_SOL)
+            for (LSTNODE* c = n->V.v_multi_sol.list; c != nullptr; c = c->next)
+                reach(c->node);
+    }
+    if (left == 0)
+        return;
+    for (NODE* n : segment)
+        if (candidates.has(n)) {
+            NODE* p = n;
+            Xfree_node(&p);
+        }
 }
 
 static void print_column(int column, const char* title, const char* form)

@@ -41,6 +41,13 @@ COLLECT_MARKERS(COLLECT_DECLARE)
 int noeud_avant(NODE* node, POSITION* pos);
 // Gives back the collectable nodes of the allocation chain from `from` on.
 void release(NODE* from, int ignored);
+// Gives back the nodes made since the boundary `chain_watch` that no longer
+// serve: identifier tokens whose name resolution has replaced them and
+// operator nodes as written, which the resolved expression replaces, when
+// no other node made since the boundary, no alternative list of one and no
+// root (the parser's value stack) reaches them. Then moves the boundary to
+// the end of the chain. Does nothing under the parser's debug switch.
+void sweep_finished(NODE* const* roots, long count);
 // Prints the node statistics to the trace and sweeps the store.
 void dmp_cnt_nature();
 

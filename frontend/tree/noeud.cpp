@@ -66,6 +66,7 @@ NODE* last_alloc = nullptr;
 int nb_alloc = 0;
 int nb_noeud = 0;
 NODE* res_glob = nullptr;
+NODE* chain_watch = nullptr;
 int generic_level = 0;
 
 void arret(int status)
@@ -108,6 +109,8 @@ static void chain_alloc(NODE* n)
 
 static void unchain_alloc(NODE* n)
 {
+    if (n == chain_watch)
+        chain_watch = n->alloc_prev;
     if (n->alloc_prev != nullptr)
         n->alloc_prev->alloc_next = n->alloc_next;
     else if (first_liberable == n)

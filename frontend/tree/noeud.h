@@ -1166,6 +1166,11 @@ extern NODE* last_alloc;
 extern int nb_alloc;   // allocations, reuse included
 extern int nb_noeud;   // nodes obtained from the system
 
+// A place on the allocation chain that stays on it: when the node it names
+// is given back, it names that node's predecessor instead (NULL: before the
+// first node). The sweep of finished statements keeps its boundary here.
+extern NODE* chain_watch;
+
 // Result of the last parse: the chain of compilation-unit nodes.
 extern NODE* res_glob;
 // The parser's generic nesting depth, kept by the grammar actions; every

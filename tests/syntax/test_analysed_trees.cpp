@@ -151,3 +151,90 @@ TEST(Collect, StatisticsSweepThenAnotherAnalysis)
     EXPECT_TRUE(has_line(t, " N_TYPE_CONV : N_TYPE_CONV "));
     EXPECT_TRUE(has_line(t, " N_OVER3 : N_OVER3 "));
 }
+
+namespace {
+
+// Counts the nodes of a statement tree that have been given back, and the
+// assignments and operators seen.
+struct TreeWalk {
+    int freed = 0, assignments = 0, operators = 0;
+    void expression(NODE* e)
+    {
+        if (e == nullptr)
+            return;
+        if (e->nature == N_FREED) {
+            ++freed;
+            return;
+        }
+        if (is_operator_call_node(e)) {
+            ++operators;
+            for (NODE* a = e->V.v_spgm_call.param_association; a != nullptr; a = a->next) {
+                if (a->nature == N_FREED) {
+                    ++freed;
+                    break;
+                }
+                expression(a->nature == N_PARAM_ASSOC ? a->V.v_param_assoc.param_value : a);
+            }
+        }
+    }
+    void statements(NODE* list)
+    {
+        for (NODE* s = list; s != nullptr; s = s->next) {
+            if (s->nature == N_FREED) {
+                ++freed;
+                return;
+            }
+            if (s->nature == N_ASSIGN) {
+                ++assignments;
+                expression(s->V.v_assign.variable);
+                expression(s->V.v_assign.expression);
+            } else if (s->nature == N_IF) {
+                expression(s->V.v_if.condition);
+                statements(s->V.v_if.then_statements);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// Once a statement is analysed, the identifier tokens its names were
+// resolved from and its operators as written go back to the node store;
+// the analysed statements keep every node they use.
+TEST(Collect, FinishedStatementsGiveBackTheirServedNodes)
+{
+    std::string dir = fresh_dir("collect_statements");
+    ASSERT_FALSE(dir.empty());
+    int rc = in_child(dir, [] {
+        NODE* units = FE_ana_file((char*)fixture("counters.adb").c_str());
+        if (units == nullptr || units->nature != N_SPGM_BODY)
+            return 3;
+        if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != 0)
+            return 4;
+        int served_tokens = 0, written_operators = 0;
+        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next) {
+            bool unit = n->fichier != nullptr && n->fichier == units->fichier;
+            if (unit && n->nature == N_LEXICAL && !n->fresh && n->in_scope == 0 &&
+                n->decl_scope == nullptr)
+                ++served_tokens;
+            if (unit && is_operator_call_node(n) && n->fresh)
+                ++written_operators;
+        }
+        // 40 statements name about 140 objects and hold 60 operators; only
+        // those of the last statement may wait for a later sweep.
+        if (served_tokens > 4 || written_operators > 2) {
+            std::fprintf(stderr, "served tokens %d, written operators %d\n", served_tokens,
+                         written_operators);
+            return 5;
+        }
+        TreeWalk w;
+        w.statements(units->V.v_spgm_body.statements);
+        if (w.freed != 0 || w.assignments != 51 || w.operators < 60) {
+            std::fprintf(stderr, "freed %d, assignments %d, operators %d\n", w.freed,
+                         w.assignments, w.operators);
+            return 6;
+        }
+        return 0;
+    });
+    ASSERT_EQ(rc, 0);
+}

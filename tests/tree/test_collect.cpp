@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "collect.h"
 #include "dump_support.h"
 #include "ficio.h"
 #include "noeud.h"
 #include "tbsymb.h"
+#include "tokens.h"
 
 using namespace dumptest;
 
@@ -19,6 +21,12 @@ NODE* fresh_node(t_nature k, int line)
     NODE* n = alloc_node(nullptr, 0, nullptr, line, 1, 0, 5);
     n->nature = k;
     return n;
+}
+
+// An identifier token whose name has been resolved.
+NODE* token()
+{
+    return alloc_node(symbol("Y"), TK_IDENTIFIER, nullptr, 1, 1, 0, 1);
 }
 
 }  // namespace
@@ -139,4 +147,151 @@ TEST(Collect, ReleaseKeepsMarkedFreshScopedLateAndLastTwo)
     for (NODE* n : {marked, fresh, scoped, late, last1, last2})
         n->mark = 1;
     release(nullptr, 0);
+}
+
+// The sweep of finished statements gives back exactly the resolved
+// identifier tokens and written operators that nothing made since the
+// boundary, no alternative list and no root reaches.
+TEST(Collect, SweepFinishedGivesBackOnlyUnreachedServedNodes)
+{
+    static SCOPE* const some_scope = reinterpret_cast<SCOPE*>(&cnt_nature);
+    struct Case {
+        const char* what;
+        // Makes the node looked at; may make others and set the roots.
+        NODE* (*make)(std::vector<NODE*>& roots);
+        bool given_back;
+    };
+    const Case cases[] = {
+        {"resolved token", [](std::vector<NODE*>&) { return token(); }, true},
+        {"fresh token",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             t->fresh = 1;
+             return t;
+         },
+         false},
+        {"token in a scope",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             t->in_scope = 1;
+             return t;
+         },
+         false},
+        {"declared token",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             t->decl_scope = some_scope;
+             return t;
+         },
+         false},
+        {"marked token",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             t->mark = 1;
+             return t;
+         },
+         false},
+        {"written operator",
+         [](std::vector<NODE*>&) {
+             NODE* o = fresh_node(N_PLUS, 1);
+             o->fresh = 1;
+             return o;
+         },
+         true},
+        {"resolved operator", [](std::vector<NODE*>&) { return fresh_node(N_PLUS, 1); }, false},
+        {"other kind", [](std::vector<NODE*>&) { return fresh_node(N_REFERENCE, 1); }, false},
+        {"token held by a root",
+         [](std::vector<NODE*>& roots) {
+             NODE* t = token();
+             roots.push_back(t);
+             return t;
+         },
+         false},
+        {"token in a kept node's variant",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             fresh_node(N_ASSIGN, 1)->V.v_assign.expression = t;
+             return t;
+         },
+         false},
+        {"token after a kept node",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             fresh_node(N_NULL_STATEMENT, 1)->next = t;
+             return t;
+         },
+         false},
+        {"token whose parent a kept node names",
+         [](std::vector<NODE*>&) {
+             NODE* o = fresh_node(N_PLUS, 1);
+             o->fresh = 1;
+             fresh_node(N_INT_VALUE, 1)->parent = o;
+             return o;
+         },
+         false},
+        {"token reached only from a given-back operator",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             NODE* o = fresh_node(N_PLUS, 1);
+             o->fresh = 1;
+             o->V.v_spgm_call.param_association = t;
+             return t;
+         },
+         true},
+        {"token reached from an operator a root holds",
+         [](std::vector<NODE*>& roots) {
+             NODE* t = token();
+             NODE* o = fresh_node(N_PLUS, 1);
+             o->fresh = 1;
+             o->V.v_spgm_call.param_association = t;
+             roots.push_back(o);
+             return t;
+         },
+         false},
+        {"token in an alternative list",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             NODE* m = fresh_node(N_MULTI_SOL, 1);
+             static LSTNODE second = {nullptr, nullptr};
+             static LSTNODE first = {&second, nullptr};
+             second.node = t;
+             first.node = fresh_node(N_REFERENCE, 1);
+             m->V.v_multi_sol.list = &first;
+             m->V.v_multi_sol.tail = &second;
+             m->V.v_multi_sol.count = 2;
+             return t;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        chain_watch = last_alloc;
+        std::vector<NODE*> roots;
+        NODE* n = c.make(roots);
+        sweep_finished(roots.data(), (long)roots.size());
+        EXPECT_EQ(n->nature == N_FREED, c.given_back) << c.what;
+        EXPECT_EQ(chain_watch, last_alloc) << c.what;
+    }
+}
+
+// Only the nodes made since the boundary are looked at, and the parser's
+// debug switch turns the sweep off.
+TEST(Collect, SweepFinishedKeepsNodesBeforeItsBoundaryAndUnderDebug)
+{
+    NODE* before = token();
+    chain_watch = last_alloc;
+    NODE* after = token();
+    parser_debug = 1;
+    sweep_finished(nullptr, 0);
+    parser_debug = 0;
+    EXPECT_EQ(after->nature, N_LEXICAL);
+    // The boundary left where it was follows a node given back to its
+    // predecessor.
+    chain_watch = after;
+    NODE* p = after;
+    Xfree_node(&p);
+    EXPECT_EQ(chain_watch, before);
+    NODE* late = token();
+    sweep_finished(nullptr, 0);
+    EXPECT_EQ(before->nature, N_LEXICAL);
+    EXPECT_EQ(late->nature, N_FREED);
 }
