@@ -1,6 +1,7 @@
 // Numeric literal values, computed on the multi-precision numbers.
 #include "litval.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -98,6 +99,23 @@ NODE* expand_numeric(NODE* literal)
     // real literal raises no integer overflow.
     const bool is_real = std::strchr(text, '.') != nullptr;
     t_priv_int i = priv_int_zero;
+    // Digits and underscores only, of a value an int holds: the value at
+    // once, without the multi-precision steps.
+    if (!is_real) {
+        long long small = 0;
+        const char* p = text;
+        for (; *p != 0 && small <= INT_MAX; ++p) {
+            if (*p >= '0' && *p <= '9')
+                small = small * 10 + (*p - '0');
+            else if (*p != '_')
+                break;
+        }
+        if (*p == 0 && small <= INT_MAX) {
+            int_to_pint(&i, (int)small);
+            make_int(literal, i);
+            return literal;
+        }
+    }
     Mantissa m;
     t_priv_int ten_i;
     int_to_pint(&ten_i, 10);
