@@ -385,9 +385,17 @@ private:
 };
 char CandidateSet::gone_;
 
+// The sweep's inner steps, written as lambdas, are inlined: they run for
+// every word of every node made.
+#if defined(__GNUC__)
+#define SWEEP_INLINE __attribute__((always_inline))
+#else
+#define SWEEP_INLINE
+#endif
+
 CandidateSet candidates;
-std::vector<NODE*> segment;
-std::vector<const NODE*> reached;
+std::vector<NODE*> served_nodes;
+std::vector<const NODE*> kept_served;
 
 // Header words that may hold a link to a node: `next`, `parent`,
 // `node_type`; every word of the variant area.
@@ -405,38 +413,32 @@ void sweep_finished(NODE* const* roots, long count)
         return;
     NODE* first = chain_watch != nullptr ? chain_watch->alloc_next : first_liberable;
     chain_watch = last_alloc;
-    segment.clear();
-    reached.clear();
+    // Only the candidates are held: the segment may be long (the first
+    // sweep after many declarations).
+    served_nodes.clear();
     for (NODE* n = first; n != nullptr; n = n->alloc_next)
-        segment.push_back(n);
-    candidates.reserve(segment.size());
+        if (served(n))
+            served_nodes.push_back(n);
+    if (served_nodes.empty())
+        return;
+    candidates.reserve(served_nodes.size());
     candidates.clear();
     uintptr_t low = UINTPTR_MAX, high = 0;
-    size_t served_count = 0;
-    for (NODE* n : segment) {
-        if (served(n)) {
-            candidates.insert(n);
-            ++served_count;
-            uintptr_t a = reinterpret_cast<uintptr_t>(n);
-            low = a < low ? a : low;
-            high = a > high ? a : high;
-        } else {
-            reached.push_back(n);
-        }
+    for (NODE* n : served_nodes) {
+        candidates.insert(n);
+        uintptr_t a = reinterpret_cast<uintptr_t>(n);
+        low = a < low ? a : low;
+        high = a > high ? a : high;
     }
-    if (served_count == 0)
-        return;
-    size_t left = served_count;
-    auto reach = [&](const void* p) {
+    size_t left = served_nodes.size();
+    kept_served.clear();
+    auto reach = [&](const void* p) SWEEP_INLINE {
         if (reinterpret_cast<uintptr_t>(p) - low <= high - low && candidates.take(p)) {
-            reached.push_back(static_cast<const NODE*>(p));
+            kept_served.push_back(static_cast<const NODE*>(p));
             --left;
         }
     };
-    for (long i = 0; i < count; ++i)
-        reach(roots[i]);
-    // Every link word of a reached node, and the cells of an alternative
-    // list.
+    // Every link word of a node, and the cells of an alternative list.
     enum { WORDS = sizeof(NODE) / sizeof(void*) };
     static const struct Links {
         size_t at[WORDS];
@@ -448,8 +450,7 @@ void sweep_finished(NODE* const* roots, long count)
                     at[count++] = k;
         }
     } links;
-    for (size_t i = 0; i < reached.size() && left != 0; ++i) {
-        const NODE* n = reached[i];
+    auto scan = [&](const NODE* n) SWEEP_INLINE {
         const char* base = reinterpret_cast<const char*>(n);
         for (size_t k = 0; k < links.count; ++k) {
             const void* w;
@@ -459,10 +460,18 @@ void sweep_finished(NODE* const* roots, long count)
         if (n->nature == N_MULTI_SOL)
             for (LSTNODE* c = n->V.v_multi_sol.list; c != nullptr; c = c->next)
                 reach(c->node);
-    }
+    };
+    for (long i = 0; i < count; ++i)
+        reach(roots[i]);
+    for (NODE* n = first; n != nullptr && left != 0; n = n->alloc_next)
+        if (!served(n))
+            scan(n);
+    // A candidate that something keeps keeps what it links to.
+    for (size_t i = 0; i < kept_served.size() && left != 0; ++i)
+        scan(kept_served[i]);
     if (left == 0)
         return;
-    for (NODE* n : segment)
+    for (NODE* n : served_nodes)
         if (candidates.has(n)) {
             NODE* p = n;
             Xfree_node(&p);
