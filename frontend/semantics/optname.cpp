@@ -145,11 +145,11 @@ void place_analysis_at(NODE* context, Placement& p)
         if (p.local_type) {
             // Only the bodies the context stands in open their regions.
             if (n != spec && is_spgm_kind(spec) && !spec->V.v_spgm_spec.in_body) {
-                spec->V.v_spgm_spec.in_body = 1;
+                set_in_body(spec, true);
                 p.subprograms.push_back(spec);
             }
             if (n != spec && is_pkg_kind(spec) && !spec->V.v_pkg_spec.body_view) {
-                spec->V.v_pkg_spec.body_view = 1;
+                set_body_view(spec, true);
                 p.packages.push_back(spec);
             }
         } else {
@@ -174,13 +174,13 @@ void leave_analysis_place(Placement& p)
     declarations_changed();
     for (NODE* s : p.subprograms) {
         if (p.local_type)
-            s->V.v_spgm_spec.in_body = 0;
+            set_in_body(s, false);
         else
             s->V.v_spgm_spec.opt_name = 0;
     }
     for (NODE* s : p.packages) {
         if (p.local_type)
-            s->V.v_pkg_spec.body_view = 0;
+            set_body_view(s, false);
         else
             s->V.v_pkg_spec.opt_name = 0;
     }

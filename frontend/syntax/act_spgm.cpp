@@ -119,10 +119,8 @@ void set_ancestors_body_view(NODE* unit)
     DSC_UNIT* d = unit ? get_dsc_unit(unit) : nullptr;
     NODE* p = d ? d->parent_unit : nullptr;
     for (int guard = 0; p != nullptr && guard < 1000; ++guard) {
-        if (is_pkg_spec_kind(p)) {
-            declarations_changed();
-            p->V.v_pkg_spec.body_view = 1;
-        }
+        if (is_pkg_spec_kind(p))
+            set_body_view(p, true);
         DSC_UNIT* pd = get_dsc_unit(p);
         if (pd == nullptr || pd->parent_unit == p)
             break;
@@ -554,8 +552,7 @@ NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
     b->end = s->end;
     if (body_slot != nullptr)
         *body_slot = b;
-    declarations_changed();
-    z->V.v_spgm_spec.in_body = 1;
+    set_in_body(z, true);
     set_ancestors_body_view(z);
     name_scope(b);
     bv.spgm_scope = get_top_scope();
@@ -604,8 +601,7 @@ NODE* act_spgm_body_end(NODE* heading, NODE* body, NODE* spec, NODE* declaration
     if (begin_kw != nullptr)
         bv.dsc_unit->begin_kw = begin_kw->begin;
     if (spec != nullptr) {
-        declarations_changed();
-        spec->V.v_spgm_spec.in_body = 0;
+        set_in_body(spec, false);
         set_ancestors_body_view(spec);
     }
     bv.declaration = declarations;
@@ -810,8 +806,7 @@ void act_package_body_spec_link(NODE* body, NODE* names)
     NODE* p = v.spec_pkg;
     if (is_pkg_spec_kind(p)) {
         p->V.v_pkg_spec.body_pkg = body;
-        declarations_changed();
-        p->V.v_pkg_spec.body_view = 1;
+        set_body_view(p, true);
         set_ancestors_body_view(p);
     } else {
         // No specification: the body is analysed on its own.
@@ -867,8 +862,7 @@ NODE* act_package_body_end(NODE* body_kw, NODE* body, NODE* is_kw, NODE* declara
         v.dsc_unit->end_kw = end_kw->begin;
     NODE* p = v.spec_pkg;
     if (is_pkg_spec_kind(p)) {
-        declarations_changed();
-        p->V.v_pkg_spec.body_view = 0;
+        set_body_view(p, false);
         set_ancestors_body_view(p);
     }
     if (statements != nullptr) {

@@ -1197,6 +1197,17 @@ void replace_def(NODE* from, NODE* to);
 // the next is kept only while it stays the same.
 extern unsigned long decl_epoch;
 inline void declarations_changed() { ++decl_epoch; }
+// A subprogram's or a package's view of its body; each change counts.
+inline void set_in_body(NODE* spec, bool on)
+{
+    declarations_changed();
+    spec->V.v_spgm_spec.in_body = on ? 1 : 0;
+}
+inline void set_body_view(NODE* package, bool on)
+{
+    declarations_changed();
+    package->V.v_pkg_spec.body_view = on ? 1 : 0;
+}
 // Makes parent the parent of every node of the chain list.
 void set_parent(NODE* parent, NODE* list);
 // End position of the last component of a name (name not NULL).
