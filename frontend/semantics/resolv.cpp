@@ -823,8 +823,6 @@ static int aggregate_reading(NODE* rest, int direct, MATCH* step, MATCH* n, MATC
     return 0;
 }
 
-// The region a selector after `step` is looked up in; NULL when none. An
-// access value gives an implicit step in `n` instead (*implicit set).
 // The region of the derived type (along derived types and full views from
 // `t`) that declares `selector` in its own discriminant part: its parent's
 // region, where the components are, does not hold those discriminants.
@@ -848,6 +846,8 @@ static SCOPE* own_discriminant_region(NODE* t, NODE* selector)
     return nullptr;
 }
 
+// The region a selector after `step` is looked up in; NULL when none. An
+// access value gives an implicit step in `n` instead (*implicit set).
 static SCOPE* selection_region(MATCH* step, MATCH* n, NODE* rest, int direct, bool* implicit)
 {
     NODE* e = step->entity;

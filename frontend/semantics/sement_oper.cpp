@@ -149,7 +149,6 @@ struct OperSearch {
     bool typed;           // operand_type is known
     NODE* operand_type;   // plain type of the operand tested first, or NULL
     PassOver pass_over;
-    NODE* right_type;     // literal_first: plain type of the right operand
     IncompatibleWith::Found passing{nullptr};   // the type candidates are passed over by
 };
 
@@ -175,11 +174,6 @@ bool kept_as_is(const NODE* e)
     }
 }
 
-// A directly visible candidate that check_oper would turn down at its
-// first operand, found without running it: the operand tested first (the
-// left one, or the only one) is a plain typed expression the candidate's
-// first formal cannot take. check_oper turns such a candidate down with
-// no other effect, so the candidates accepted stay the same.
 // The plain type of the operand tested first (the left one, or the only
 // one), found once per search; NULL when it has none.
 NODE* first_operand_type(OperSearch& s)
@@ -193,6 +187,11 @@ NODE* first_operand_type(OperSearch& s)
     return s.operand_type;
 }
 
+// A directly visible candidate that check_oper would turn down at its
+// first operand, found without running it: the operand tested first (the
+// left one, or the only one) is a plain typed expression the candidate's
+// first formal cannot take. check_oper turns such a candidate down with
+// no other effect, so the candidates accepted stay the same.
 bool quick_reject(OperSearch& s, NODE* d)
 {
     if (!s.quick || d->nature != N_SPGM_SPEC)
@@ -416,10 +415,10 @@ PassOver pass_over_of(OperSearch& s)
         s.passing = IncompatibleWith::Found(s.operand_type);
     } else if (s.left != nullptr && s.left->nature == N_INT_VALUE &&
                get_typex(s.left, 0, 1) == get_universal_integer() && kept_as_is(s.right)) {
-        s.right_type = plain_operand_type(s.right);
-        if (s.right_type != nullptr) {
+        NODE* right_type = plain_operand_type(s.right);
+        if (right_type != nullptr) {
             s.pass_over = PassOver::literal_first;
-            s.passing = IncompatibleWith::Found(s.right_type);
+            s.passing = IncompatibleWith::Found(right_type);
         }
     }
     return s.pass_over;
@@ -768,7 +767,6 @@ NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
     s.typed = false;
     s.operand_type = nullptr;
     s.pass_over = PassOver::unknown;
-    s.right_type = nullptr;
     SCOPE* start = get_search_top_scope();
     PlainTypeMemo memo;
     walk_declarations(s, start);
