@@ -628,6 +628,19 @@ static NODE* alternative_plain_type(const NODE* multi, size_t i, NODE* expr)
     return t;
 }
 
+bool alternatives_plain_types(NODE* multi, std::vector<IncompatibleWith::Found>* types)
+{
+    types->clear();
+    size_t i = 0;
+    for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next, ++i) {
+        NODE* t = alternative_plain_type(multi, i, c->node);
+        if (t == nullptr)
+            return false;
+        types->push_back(IncompatibleWith::Found(t));
+    }
+    return !types->empty();
+}
+
 NODE* filtre_multi(NODE* T, NODE* multi)
 {
     if (multi == nullptr || multi->nature != N_MULTI_SOL)

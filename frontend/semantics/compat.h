@@ -5,6 +5,8 @@
 #ifndef COMPAT_H
 #define COMPAT_H
 
+#include <vector>
+
 #include "noeud.h"
 
 // Notes are bytes: every store saturates at this value.
@@ -70,6 +72,9 @@ struct PlainTypeMemo {
 };
 // The alternatives of `multi` compatible with `expected`; NULL when none.
 NODE* filtre_multi(NODE* expected, NODE* multi);
+// The plain types of every alternative of `multi`, as filtre_multi reads
+// them; false (and `types` left partial) when one has none.
+bool alternatives_plain_types(NODE* multi, std::vector<IncompatibleWith::Found>* types);
 // The operand reading of a type conversion.
 NODE* get_best_type_conv(NODE* target, NODE* expr);
 int max_note(NODE* a, NODE* b);

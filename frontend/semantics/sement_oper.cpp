@@ -135,8 +135,9 @@ void hang_operands(NODE* op, NODE* left, NODE* right, NODE* expected)
 
 // How the candidates of an indexed run may be passed over (see walk_run):
 // by their number of formals only, or also by the plain type of the first
-// operand, or by that of the right operand after an integer literal.
-enum class PassOver { unknown, none, arity, first_operand, literal_first };
+// operand, or by that of the right operand after an integer literal, or by
+// the plain types of every alternative of an ambiguous left operand.
+enum class PassOver { unknown, none, arity, first_operand, literal_first, alternatives_first };
 
 struct OperSearch {
     NODE* op;
@@ -150,6 +151,7 @@ struct OperSearch {
     NODE* operand_type;   // plain type of the operand tested first, or NULL
     PassOver pass_over;
     IncompatibleWith::Found passing{nullptr};   // the type candidates are passed over by
+    std::vector<IncompatibleWith::Found> alternatives;   // or the types of the left operand's
 };
 
 // Operands that resolve_expr gives back as they are.
@@ -420,14 +422,18 @@ PassOver pass_over_of(OperSearch& s)
             s.pass_over = PassOver::literal_first;
             s.passing = IncompatibleWith::Found(right_type);
         }
+    } else if (s.left != nullptr && s.left->nature == N_MULTI_SOL &&
+               alternatives_plain_types(s.left, &s.alternatives)) {
+        s.pass_over = PassOver::alternatives_first;
     }
     return s.pass_over;
 }
 
 // Whether check_oper surely turns the candidate down with no effect: it
 // takes another number of operands, or an operand's plain type is one its
-// formal cannot take. With a literal first, the candidate still sets the
-// literal's note when its first formal takes it (see replay).
+// formal cannot take (for an ambiguous left operand, filtre_multi passes
+// over every alternative). With a literal first, the candidate still sets
+// the literal's note when its first formal takes it (see replay).
 bool passed_over(const OperSearch& s, const RunItem& item)
 {
     if (!item.spec)
@@ -439,6 +445,11 @@ bool passed_over(const OperSearch& s, const RunItem& item)
         return item.first.surely(s.passing);
     case PassOver::literal_first:
         return item.first.target() != nullptr && item.second.surely(s.passing);
+    case PassOver::alternatives_first:
+        for (const IncompatibleWith::Found& f : s.alternatives)
+            if (!item.first.surely(f))
+                return false;
+        return true;
     default:
         return false;
     }
