@@ -168,7 +168,7 @@ NODE* resolve_expr(NODE* expr, NODE* expected)
 
 static NODE* formal_type(NODE* formal)
 {
-    return formal != nullptr ? get_typex(formal, 0, 0) : nullptr;
+    return formal != nullptr ? formal_typex(formal) : nullptr;
 }
 
 NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* right)

@@ -7,6 +7,7 @@
 #include "optname.h"
 
 #include <cstring>
+#include <unordered_map>
 
 #include "attrib.h"
 #include "tokens.h"
@@ -561,6 +562,41 @@ NODE* get_typex(NODE* node, int, int mode)
     NODE* result = walk_typex(w);
     release_instance(depth);
     return best_type(result, found);
+}
+
+namespace {
+
+struct KeptFormalType {
+    NODE* type_mark;   // the formal's type as written, when kept
+    NODE* type;
+};
+
+std::unordered_map<const NODE*, KeptFormalType> kept_formal_types;
+unsigned long kept_formal_types_epoch = 0;
+
+}  // namespace
+
+NODE* formal_typex(NODE* formal)
+{
+    if (formal == nullptr || formal->nature != N_PARAM_SPEC || formal->generic_level != 0 ||
+        mark_instance() != 0 || typex_nesting != 0 || prefix_node != nullptr)
+        return get_typex(formal, 0, 0);
+    if (kept_formal_types_epoch != decl_epoch) {
+        kept_formal_types.clear();
+        kept_formal_types_epoch = decl_epoch;
+    }
+    NODE* mark = formal->V.v_param_spec.type;
+    auto it = kept_formal_types.find(formal);
+    if (it != kept_formal_types.end() && it->second.type_mark == mark) {
+        // What the walk leaves behind: no instance, none bound last.
+        release_instance(0);
+        return it->second.type;
+    }
+    const int pushed = nb_empile;
+    NODE* t = get_typex(formal, 0, 0);
+    if (nb_empile == pushed && kept_formal_types_epoch == decl_epoch)
+        kept_formal_types[formal] = KeptFormalType{mark, t};
+    return t;
 }
 
 NODE* FE_get_type(NODE* node)

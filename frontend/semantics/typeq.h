@@ -13,6 +13,10 @@ enum { TYPE_MODE_TYPE = 0, TYPE_MODE_SUBTYPE = 1, TYPE_MODE_NAMED = 3 };
 // answers as seen without the instances the caller made active.
 NODE* get_type(NODE* node, int mode);
 NODE* get_typex(NODE* node, int ignored, int mode);
+// get_typex(formal, 0, 0) of a subprogram's formal parameter; outside any
+// instance, the answer of a walk that pushed none is kept while the
+// declarations stay the same.
+NODE* formal_typex(NODE* formal);
 NODE* best_type(NODE* a, NODE* b);
 
 // Public forms, with internal and universal types mapped to STANDARD's.
