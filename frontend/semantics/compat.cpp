@@ -140,10 +140,11 @@ static NODE* extension_parent(NODE* t)
 
 static void trace_reject(NODE* expr, NODE* t, NODE* f)
 {
-    trace("check_compat :%d:%d: reject : %s(%s)attendu<%08lx>  %s(%s)trouve<%08lx> \n",
-          pos_line(expr->begin), pos_col(expr->begin), name_or(t, "???"), node_kind_name(t),
-          (unsigned long)(uintptr_t)t, name_or(f, "???"), node_kind_name(f),
-          (unsigned long)(uintptr_t)f);
+    if (tracing())
+        trace("check_compat :%d:%d: reject : %s(%s)attendu<%08lx>  %s(%s)trouve<%08lx> \n",
+              pos_line(expr->begin), pos_col(expr->begin), name_or(t, "???"), node_kind_name(t),
+              (unsigned long)(uintptr_t)t, name_or(f, "???"), node_kind_name(f),
+              (unsigned long)(uintptr_t)f);
 }
 
 // ---------------------------------------------------------------- the test
@@ -240,9 +241,10 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
         }
         n = fit;
     }
-    trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
-          pos_line(expr->begin), pos_col(expr->begin), name_or(T, "???"), node_kind_name(T),
-          name_or(F, "???"), node_kind_name(F), n);
+    if (tracing())
+        trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
+              pos_line(expr->begin), pos_col(expr->begin), name_or(T, "???"), node_kind_name(T),
+              name_or(F, "???"), node_kind_name(F), n);
     // The written aggregate stays as it is; the resolution keeps the copy.
     NODE* result = (resolved != nullptr && bare == expr) ? resolved : expr;
     raise_note(result, n);

@@ -183,10 +183,11 @@ NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* 
     NODE* f2 = f1 != nullptr ? f1->next : nullptr;
     NODE* t1 = formal_type(f1);
     NODE* t2 = formal_type(f2);
-    trace("check_oper :%d:%d: candidat %s %s[%s:%d/%d]\n", pos_line(op->begin), pos_col(op->begin),
-          name_or(t1, "???"), name_or(t2, "---"),
-          candidate->fichier != nullptr ? "file" : "", pos_line(candidate->begin),
-          pos_col(candidate->begin));
+    if (tracing())
+        trace("check_oper :%d:%d: candidat %s %s[%s:%d/%d]\n", pos_line(op->begin),
+              pos_col(op->begin), name_or(t1, "???"), name_or(t2, "---"),
+              candidate->fichier != nullptr ? "file" : "", pos_line(candidate->begin),
+              pos_col(candidate->begin));
     NODE* l = nullptr;
     NODE* r = nullptr;
     NODE* disp = nullptr;
@@ -250,9 +251,10 @@ NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* 
             u->note = result->note;
             result->V.v_spgm_call.selecteur = u;
         }
-        trace("check_oper :%d:%d: candidat %s %s accepte note:%d\n", pos_line(op->begin),
-              pos_col(op->begin), name_or(t1, "???"), name_or(t2, "---"), result->note);
-    } else {
+        if (tracing())
+            trace("check_oper :%d:%d: candidat %s %s accepte note:%d\n", pos_line(op->begin),
+                  pos_col(op->begin), name_or(t1, "???"), name_or(t2, "---"), result->note);
+    } else if (tracing()) {
         trace("check_oper :%d:%d: candidat %s %s rejete\n", pos_line(op->begin),
               pos_col(op->begin), name_or(t1, "???"), name_or(t2, "---"));
     }

@@ -59,5 +59,8 @@ int trace(const QString& text);
 extern int parser_debug;
 // Nonzero while the parser's debug switch is set.
 int fe_parser_debug();
+// Whether trace() writes anywhere: callers skip formatting its arguments
+// when it does not.
+inline bool tracing() { return parser_debug != 0 || fe_trace_file != nullptr; }
 
 #endif
