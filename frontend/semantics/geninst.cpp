@@ -725,6 +725,12 @@ int mark_instance()
 
 void release_instance(int depth)
 {
+    if (top_stack_instance == nullptr) {
+        // Nothing to pop or bind again.
+        level_pile = 0;
+        curr_inst = 0;
+        return;
+    }
     if (depth < 0)
         depth = 0;
     while (level_pile > depth && top_stack_instance != nullptr) {
