@@ -10,6 +10,7 @@
 
 #include "aggregate.h"
 #include "attrib.h"
+#include "collect.h"
 #include "geninst.h"
 #include "noeud_sem.h"
 #include "predef.h"
@@ -21,6 +22,7 @@
 #include "semutil.h"
 #include "systm.h"
 #include "tbsymb.h"
+#include "typeq.h"
 
 static const char* name_or(const NODE* n, const char* fallback)
 {
@@ -155,6 +157,8 @@ static void trace_reject(NODE* expr, NODE* t, NODE* f)
 static int class_fit(NODE* T, NODE* F, NODE* expr, int note, int flags, int* aux,
                      NODE** dispatch, int depth, NODE** resolved);
 
+static NODE* operand_subtype(NODE* expr);
+
 static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, NODE** dispatch,
                           int depth)
 {
@@ -165,7 +169,7 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
     if (T == nullptr)
         return nullptr;
     NODE* bare = strip_parentheses(expr);
-    NODE* F = get_typex(expr, 0, 1);
+    NODE* F = operand_subtype(expr);
     if (F == nullptr && bare != nullptr &&
         (bare->nature == N_AGGREGATE || bare->nature == N_ATTRIBUTE))
         F = bare;
@@ -513,26 +517,35 @@ NODE* get_param_compatx(NODE* T, NODE* expr, int* note, int flags, int* aux, NOD
     return r;
 }
 
-NODE* plain_operand_type(NODE* expr)
+static bool has_plain_type(const NODE* expr)
 {
-    if (expr == nullptr)
-        return nullptr;
     switch (expr->nature) {
     case N_PARENT:
     case N_AGGREGATE:
     case N_ATTRIBUTE:
     case N_MULTI_SOL:
-        return nullptr;
+        return false;
     default:
-        break;
+        return true;
     }
-    NODE* F = get_typex(expr, 0, 1);
+}
+
+// The plain type of expr from its subtype F (get_typex mode 1).
+static NODE* plain_of_subtype(NODE* expr, NODE* F)
+{
     if (F == nullptr || F == expr)
         return nullptr;
     F = type_of_subtype(F);
     if (F == nullptr || F->nature != N_TYPE || raw_nature(F) == classe)
         return nullptr;
     return F;
+}
+
+NODE* plain_operand_type(NODE* expr)
+{
+    if (expr == nullptr || !has_plain_type(expr))
+        return nullptr;
+    return plain_of_subtype(expr, get_typex(expr, 0, 1));
 }
 
 // Follows compat_inner and class_fit for a found type that is a plain
@@ -579,7 +592,14 @@ bool surely_incompatible(NODE* expected, NODE* F)
 // Plain types of alternatives, remembered while an operator is resolved:
 // every candidate filters the same alternatives of its operand in turn, and
 // their types do not change meanwhile.
-static std::unordered_map<const NODE*, NODE*> plain_memo;
+// With the plain type, the subtype it comes from, when the query that found
+// it left nothing behind (no instance pushed; none active before).
+struct KeptPlainType {
+    NODE* plain;
+    NODE* subtype;
+    bool subtype_kept;
+};
+static std::unordered_map<const NODE*, KeptPlainType> plain_memo;
 static int plain_memo_users = 0;
 // The alternatives of the multi-solution filtered last, in list order,
 // with their plain types: the candidates of an operator filter the same
@@ -607,10 +627,31 @@ static NODE* remembered_plain_type(NODE* expr)
         return plain_operand_type(expr);
     auto it = plain_memo.find(expr);
     if (it != plain_memo.end())
-        return it->second;
-    NODE* t = plain_operand_type(expr);
-    plain_memo.emplace(expr, t);
-    return t;
+        return it->second.plain;
+    KeptPlainType kept{nullptr, nullptr, false};
+    if (expr != nullptr && has_plain_type(expr)) {
+        const bool at_rest = mark_instance() == 0 && typex_at_rest();
+        const int pushed = nb_empile;
+        kept.subtype = get_typex(expr, 0, 1);
+        kept.subtype_kept = at_rest && nb_empile == pushed;
+        kept.plain = plain_of_subtype(expr, kept.subtype);
+    }
+    plain_memo.emplace(expr, kept);
+    return kept.plain;
+}
+
+// get_typex(expr, 0, 1), from the memo for an alternative whose plain type
+// was found outside any instance; the query then ends as it would have.
+static NODE* operand_subtype(NODE* expr)
+{
+    if (plain_memo_users != 0 && mark_instance() == 0 && typex_at_rest()) {
+        auto it = plain_memo.find(expr);
+        if (it != plain_memo.end() && it->second.subtype_kept) {
+            release_instance(0);
+            return it->second.subtype;
+        }
+    }
+    return get_typex(expr, 0, 1);
 }
 
 // The plain type of the i-th alternative `expr` of `multi`.
@@ -633,6 +674,7 @@ static NODE* alternative_plain_type(const NODE* multi, size_t i, NODE* expr)
 bool alternatives_plain_types(NODE* multi, std::vector<IncompatibleWith::Found>* types)
 {
     types->clear();
+    types->reserve(8);
     size_t i = 0;
     for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next, ++i) {
         NODE* t = alternative_plain_type(multi, i, c->node);

@@ -576,10 +576,15 @@ unsigned long kept_formal_types_epoch = 0;
 
 }  // namespace
 
+bool typex_at_rest()
+{
+    return typex_nesting == 0 && prefix_node == nullptr;
+}
+
 NODE* formal_typex(NODE* formal)
 {
     if (formal == nullptr || formal->nature != N_PARAM_SPEC || formal->generic_level != 0 ||
-        mark_instance() != 0 || typex_nesting != 0 || prefix_node != nullptr)
+        mark_instance() != 0 || !typex_at_rest())
         return get_typex(formal, 0, 0);
     if (kept_formal_types_epoch != decl_epoch) {
         kept_formal_types.clear();

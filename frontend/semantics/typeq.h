@@ -17,6 +17,8 @@ NODE* get_typex(NODE* node, int ignored, int mode);
 // instance, the answer of a walk that pushed none is kept while the
 // declarations stay the same.
 NODE* formal_typex(NODE* formal);
+// No type query is under way: the next one starts from scratch.
+bool typex_at_rest();
 NODE* best_type(NODE* a, NODE* b);
 
 // Public forms, with internal and universal types mapped to STANDARD's.
