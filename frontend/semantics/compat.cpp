@@ -605,7 +605,7 @@ static int plain_memo_users = 0;
 // with their plain types: the candidates of an operator filter the same
 // operand one after the other.
 static const NODE* memo_multi = nullptr;
-static std::vector<std::pair<const NODE*, NODE*>> memo_row;
+static std::vector<std::pair<const NODE*, IncompatibleWith::Found>> memo_row;
 
 PlainTypeMemo::PlainTypeMemo()
 {
@@ -655,17 +655,17 @@ static NODE* operand_subtype(NODE* expr)
 }
 
 // The plain type of the i-th alternative `expr` of `multi`.
-static NODE* alternative_plain_type(const NODE* multi, size_t i, NODE* expr)
+static IncompatibleWith::Found alternative_plain_type(const NODE* multi, size_t i, NODE* expr)
 {
     if (plain_memo_users == 0)
-        return plain_operand_type(expr);
+        return IncompatibleWith::Found(plain_operand_type(expr));
     if (memo_multi != multi) {
         memo_multi = multi;
         memo_row.clear();
     }
     if (i < memo_row.size() && memo_row[i].first == expr)
         return memo_row[i].second;
-    NODE* t = remembered_plain_type(expr);
+    const IncompatibleWith::Found t(remembered_plain_type(expr));
     if (i == memo_row.size())
         memo_row.emplace_back(expr, t);
     return t;
@@ -677,10 +677,10 @@ bool alternatives_plain_types(NODE* multi, std::vector<IncompatibleWith::Found>*
     types->reserve(8);
     size_t i = 0;
     for (LSTNODE* c = multi->V.v_multi_sol.list; c != nullptr; c = c->next, ++i) {
-        NODE* t = alternative_plain_type(multi, i, c->node);
-        if (t == nullptr)
+        const IncompatibleWith::Found t = alternative_plain_type(multi, i, c->node);
+        if (t.type == nullptr)
             return false;
-        types->push_back(IncompatibleWith::Found(t));
+        types->push_back(t);
     }
     return !types->empty();
 }
