@@ -698,7 +698,8 @@ NODE* filtre_multi(NODE* T, NODE* multi)
     const IncompatibleWith passed_over(quick && first != nullptr ? T : nullptr);
     size_t i = 0;
     for (LSTNODE* c = first; c != nullptr; c = c->next, ++i) {
-        if (quick && passed_over.surely(alternative_plain_type(multi, i, c->node)))
+        if (quick && passed_over.target() != nullptr &&
+            passed_over.surely(alternative_plain_type(multi, i, c->node)))
             continue;
         int note = 0;
         int aux = 0;
