@@ -4,6 +4,7 @@
 // short-circuit forms are not overloadable and are built directly.
 #include "sement_oper.h"
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -189,26 +190,28 @@ NODE* first_operand_type(OperSearch& s)
     return s.operand_type;
 }
 
-// A directly visible candidate that check_oper would turn down at its
-// first operand, found without running it: the operand tested first (the
-// left one, or the only one) is a plain typed expression the candidate's
-// first formal cannot take. check_oper turns such a candidate down with
-// no other effect, so the candidates accepted stay the same.
+// The formals of a subprogram specification: 0, 1, 2, or 3 for three or
+// more.
+unsigned char formal_count(NODE* d)
+{
+    NODE* f1 = d->V.v_spgm_spec.formal_parameters;
+    NODE* f2 = f1 != nullptr ? (NODE*)f1->next : nullptr;
+    return f1 == nullptr ? 0 : f2 == nullptr ? 1 : f2->next == nullptr ? 2 : 3;
+}
+
+// A directly visible candidate that check_oper would turn down with no
+// other effect, found without running it: it takes another number of
+// operands (outside any generic and instance, as the run index passes such
+// candidates over), or the operand tested first (the left one, or the only
+// one) is a plain typed expression the candidate's first formal cannot
+// take. The candidates accepted stay the same.
 bool quick_reject(OperSearch& s, NODE* d)
 {
     if (!s.quick || d->nature != N_SPGM_SPEC)
         return false;
+    if (formal_count(d) != (s.left != nullptr ? 2 : 1))
+        return d->generic_level == 0 && mark_instance() == 0;
     NODE* f1 = d->V.v_spgm_spec.formal_parameters;
-    if (f1 == nullptr)
-        return false;
-    if (s.left != nullptr) {
-        NODE* f2 = f1->next;
-        if (f2 == nullptr || f2->next != nullptr)
-            return false;
-    } else {
-        if (f1->next != nullptr)
-            return false;
-    }
     NODE* found = first_operand_type(s);
     return found != nullptr && surely_incompatible(get_typex(f1, 0, 0), found);
 }
@@ -281,11 +284,33 @@ struct RunItem {
     IncompatibleWith second;     // the second formal's type
 };
 
+// The positions of a run that operators with the same pass-over rule and
+// operand type try, and those they pass over that would still set the
+// literal's note (see replay), in run order.
+struct RunPlan {
+    std::vector<unsigned> tried;
+    std::vector<unsigned> replayable;
+};
+
+struct PlanKey {
+    const NODE* type;
+    int rule;                    // PassOver and the number of operands
+    bool operator==(const PlanKey& o) const { return type == o.type && rule == o.rule; }
+};
+
+struct PlanKeyHash {
+    size_t operator()(const PlanKey& k) const
+    {
+        return std::hash<const void*>()(k.type) * 31 + (size_t)k.rule;
+    }
+};
+
 struct RunIndex {
     int walks = 0;               // walks of the run since the last change
     bool built = false;
     bool too_short = false;
     std::vector<RunItem> items;
+    std::unordered_map<PlanKey, RunPlan, PlanKeyHash> plans;
     bool after_known = false;    // the homograph after the run, in the next tree
     NODE* after = nullptr;
     CTX_SEARCH after_cursor = {};
@@ -390,11 +415,10 @@ void build_run(RunIndex& run, SCOPE* tree, NODE* first, const CTX_SEARCH& at)
         if (d->nature == N_SPGM_SPEC && d->generic_level == 0) {
             item.spec = true;
             NODE* f1 = d->V.v_spgm_spec.formal_parameters;
-            NODE* f2 = f1 != nullptr ? (NODE*)f1->next : nullptr;
-            item.formals = f1 == nullptr ? 0 : f2 == nullptr ? 1 : f2->next == nullptr ? 2 : 3;
+            item.formals = formal_count(d);
             item.first = formal_key(f1);
             if (item.formals == 2)
-                item.second = formal_key(f2);
+                item.second = formal_key(f1->next);
         }
         run.items.push_back(item);
     }
@@ -455,19 +479,55 @@ bool passed_over(const OperSearch& s, const RunItem& item)
     }
 }
 
+// Reads which positions of the run this search tries.
+void fill_plan(const OperSearch& s, const RunIndex& run, RunPlan& plan)
+{
+    for (size_t i = 0; i < run.items.size(); ++i) {
+        const RunItem& item = run.items[i];
+        if (!passed_over(s, item))
+            plan.tried.push_back((unsigned)i);
+        else if (s.pass_over == PassOver::literal_first && item.formals == 2 &&
+                 !item.first.real())
+            plan.replayable.push_back((unsigned)i);
+    }
+}
+
+// The plan of the run for this search's pass-over rule and operand type,
+// kept with the run when one operand type decides it, else read into
+// `scratch`.
+const RunPlan& plan_of(const OperSearch& s, RunIndex& run, RunPlan& scratch)
+{
+    if (s.pass_over == PassOver::alternatives_first) {
+        fill_plan(s, run, scratch);
+        return scratch;
+    }
+    const PlanKey key{s.passing.type, (int)s.pass_over * 2 + (s.left != nullptr ? 1 : 0)};
+    auto found = run.plans.find(key);
+    if (found != run.plans.end())
+        return found->second;
+    RunPlan& plan = run.plans[key];
+    fill_plan(s, run, plan);
+    return plan;
+}
+
 // The literal's note is what the last candidate whose first formal took it
 // set: a plain numeric formal sets a note of its own type whatever the note
-// was before. That candidate, among those passed over since the last one
-// tried, is tried now.
-long replay(OperSearch& s, const RunIndex& run, SCOPE* sc, long last_passed, long last_tried)
+// was before. That candidate, among those passed over after position
+// `last_tried` and before `upto`, is tried now (candidates of another number
+// of formals or of a float first formal leave the literal as it was).
+long replay(OperSearch& s, const RunIndex& run, const RunPlan& plan, SCOPE* sc, long last_tried,
+            long upto)
 {
     if (s.pass_over != PassOver::literal_first)
         return -1;
-    for (long j = last_passed; j > last_tried; --j) {
+    auto it = std::lower_bound(plan.replayable.begin(), plan.replayable.end(), (unsigned)upto);
+    while (it != plan.replayable.begin()) {
+        --it;
+        const long j = (long)*it;
+        if (j <= last_tried)
+            break;
         const RunItem& item = run.items[(size_t)j];
-        // Another number of formals, or a float formal: the literal was left
-        // as it was.
-        if (item.formals != 2 || item.first.real() || search_stamp_of(item.decl) == s.acc.stamp)
+        if (search_stamp_of(item.decl) == s.acc.stamp)
             continue;
         bool accepted = try_candidate(s, item.decl, sc, nullptr);
         go_on(s, item.decl, accepted, true, true);
@@ -493,41 +553,59 @@ bool walk_on(OperSearch& s, SCOPE* sc, const RunItem& from)
 // The candidates of one indexed run of the homographs seen from `sc`; false
 // when the scope's homographs end. *next: the cursor at the run's last
 // homograph when the walk goes on after it, else empty (the walk went on
-// through the scope's other trees itself).
-bool walk_run(OperSearch& s, SCOPE* sc, const RunIndex& run, CTX_SEARCH* next)
+// through the scope's other trees itself). Outside any instance the
+// candidates passed over are skipped through the run's plan; once a
+// candidate's check leaves an instance pushed, every later one is tried.
+bool walk_run(OperSearch& s, SCOPE* sc, RunIndex& run, CTX_SEARCH* next)
 {
     next->scope = nullptr;
     next->entry = nullptr;
     const unsigned long epoch = decl_epoch;
-    // Candidates are passed over only outside any instance (a candidate's
-    // check may leave one pushed).
-    bool plain = mark_instance() == 0;
-    long last_passed = -1;
+    const size_t n = run.items.size();
     long last_tried = -1;
-    for (size_t i = 0; i < run.items.size() && !s.acc.stop_flag; ++i) {
-        const RunItem& item = run.items[i];
-        if (plain && passed_over(s, item)) {
-            last_passed = (long)i;
-            continue;
+    if (mark_instance() == 0) {
+        RunPlan scratch;
+        const RunPlan& plan = plan_of(s, run, scratch);
+        bool plain = true;
+        for (size_t k = 0; k < plan.tried.size() && !s.acc.stop_flag; ++k) {
+            const long p = (long)plan.tried[k];
+            long j = replay(s, run, plan, sc, last_tried, p);
+            if (j >= 0 && (decl_epoch != epoch || mark_instance() != 0))
+                return walk_on(s, sc, run.items[(size_t)j]);
+            last_tried = p;
+            if (s.acc.stop_flag)
+                return true;
+            const RunItem& item = run.items[(size_t)p];
+            bool accepted = try_candidate(s, item.decl, sc, nullptr);
+            if (!go_on(s, item.decl, accepted, true, true))
+                return false;
+            if (decl_epoch != epoch)
+                return walk_on(s, sc, item);
+            if (mark_instance() != 0) {
+                plain = false;
+                break;
+            }
         }
-        long j = replay(s, run, sc, last_passed, last_tried);
-        if (j >= 0 && (decl_epoch != epoch || mark_instance() != 0))
-            return walk_on(s, sc, run.items[(size_t)j]);
-        last_tried = (long)i;
-        if (s.acc.stop_flag)
+        if (plain) {
+            if (s.acc.stop_flag)
+                return true;
+            long j = replay(s, run, plan, sc, last_tried, (long)n);
+            if (j >= 0 && decl_epoch != epoch)
+                return walk_on(s, sc, run.items[(size_t)j]);
+            *next = run.items.back().cursor;
             return true;
+        }
+    }
+    for (size_t i = (size_t)(last_tried + 1); i < n && !s.acc.stop_flag; ++i) {
+        const RunItem& item = run.items[i];
         bool accepted = try_candidate(s, item.decl, sc, nullptr);
         if (!go_on(s, item.decl, accepted, true, true))
             return false;
         if (decl_epoch != epoch)
             return walk_on(s, sc, item);
-        plain = plain && mark_instance() == 0;
     }
     if (s.acc.stop_flag)
         return true;
-    long j = replay(s, run, sc, last_passed, last_tried);
-    if (j >= 0 && decl_epoch != epoch)
-        return walk_on(s, sc, run.items[(size_t)j]);
     *next = run.items.back().cursor;
     return true;
 }
