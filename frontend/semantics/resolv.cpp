@@ -248,7 +248,7 @@ void add_sol(NODE* solution, STR_SOL* acc, int note)
         acc->solution = solution;
         return;
     }
-    LSTNODE* cell = static_cast<LSTNODE*>(sem_calloc(1, sizeof(LSTNODE)));
+    LSTNODE* cell = sem_cell();
     cell->node = solution;
     if (acc->solution->nature != N_MULTI_SOL) {
         NODE* one = acc->solution;
@@ -256,7 +256,7 @@ void add_sol(NODE* solution, STR_SOL* acc, int note)
         m->nature = N_MULTI_SOL;
         m->begin = one->begin;
         m->end = one->end;
-        LSTNODE* head = static_cast<LSTNODE*>(sem_calloc(1, sizeof(LSTNODE)));
+        LSTNODE* head = sem_cell();
         head->node = one;
         m->V.v_multi_sol.list = head;
         m->V.v_multi_sol.tail = head;

@@ -20,6 +20,21 @@ void* sem_calloc(size_t count, size_t size)
     return p;
 }
 
+LSTNODE* sem_cell()
+{
+    // The first cell of a block links it to the block before.
+    enum { CELLS = 4096 };
+    static LSTNODE* block = nullptr;
+    static size_t used = CELLS;
+    if (used == CELLS) {
+        LSTNODE* fresh = static_cast<LSTNODE*>(sem_calloc(CELLS, sizeof(LSTNODE)));
+        fresh[0].next = block;
+        block = fresh;
+        used = 1;
+    }
+    return &block[used++];
+}
+
 NODE* strip_parentheses(NODE* e)
 {
     for (int hops = 0; e != nullptr && e->nature == N_PARENT && hops < 10000; ++hops)

@@ -13,6 +13,11 @@ void not_handled(NODE* n, const char* module, const char* function);
 // calloc that ends the process on a memory overflow.
 void* sem_calloc(size_t count, size_t size);
 
+// A cleared list cell for the alternative lists of multi-solutions, taken
+// from blocks that live as long as the process (such cells are never given
+// back).
+LSTNODE* sem_cell();
+
 // The expression inside any number of parentheses.
 NODE* strip_parentheses(NODE* e);
 
