@@ -718,12 +718,7 @@ void empile_instance(NODE* instance)
         bind_instance(instance);
 }
 
-int mark_instance()
-{
-    return level_pile;
-}
-
-void release_instance(int depth)
+void release_instance_to(int depth)
 {
     if (top_stack_instance == nullptr) {
         // Nothing to pop or bind again.
@@ -766,7 +761,7 @@ void release_instance(int depth)
     rebinding = saved;
 }
 
-void check_if_instance(NODE* name)
+void check_named_instances(NODE* name)
 {
     if (name == nullptr || check_nesting >= NEST_MAX)
         return;

@@ -27,9 +27,35 @@ extern int nb_instantiation;  // length of that chain
 
 // Stack.
 void empile_instance(NODE* instance);   // NULL: a barrier
-int mark_instance();
-void release_instance(int depth);
-void check_if_instance(NODE* name);
+inline int mark_instance() { return level_pile; }
+void release_instance_to(int depth);
+// Pops the cells above depth and re-binds the instances left. With the
+// stack empty there is nothing to pop or re-bind.
+inline void release_instance(int depth)
+{
+    if (top_stack_instance == nullptr) {
+        level_pile = 0;
+        curr_inst = 0;
+        return;
+    }
+    release_instance_to(depth);
+}
+// Whether check_if_instance looks into a node of this kind: names and
+// calls, renamings, instances and formal packages.
+inline bool instance_checked_kind(t_nature k)
+{
+    return k == N_REFERENCE || k == N_SPGM_CALL || k == N_ENTRY_CALL ||
+           (k >= N_OR_ELSE && k <= N_NOT_IN) || (k >= N_DEREF && k <= N_USE_REFERENCE) ||
+           k == N_ARRAY_SLICE || k == N_PKG_RENAMES || k == N_SPGM_SPEC_RENAMES ||
+           k == N_GEN_PKG_INST || k == N_GEN_SPGM_INST || k == N_GENERIC_PACKAGE_PARAM;
+}
+void check_named_instances(NODE* name);
+// Pushes the instances a name is seen through.
+inline void check_if_instance(NODE* name)
+{
+    if (name != nullptr && instance_checked_kind(name->nature))
+        check_named_instances(name);
+}
 void push_if_instance(NODE* node);
 // An instance type's instances pushed; its model. Other nodes unchanged.
 NODE* push_inst_type(NODE* type);

@@ -16,10 +16,7 @@ SCOPE* get_sub_scope(NODE* node);
 // The type queries (get_type, get_typex, FE_get_type, ...).
 #include "typeq.h"
 
-// Instance stack.
-int mark_instance();
-void release_instance(int depth);
-void check_if_instance(NODE* name);
-void assoc_generic_instance(NODE* associations, int rank);
+// Instance stack (mark_instance, release_instance, check_if_instance).
+#include "geninst.h"
 
 #endif

@@ -550,10 +550,92 @@ NODE* walk_typex(TypexWalk& w)
 
 }  // namespace
 
+// ---------------------------------------------------------------- plain links
+//
+// With no instance active, a simple name of a type, an object or a
+// parameter whose type is such a name, and a simple name of one of those,
+// lead the walk to their type through steps that push nothing and change
+// nothing: their type is read at once. Any other node takes the walk.
+
+NODE* plain_mark_type(NODE* mark)
+{
+    if (mark == nullptr || mark->nature != N_REFERENCE)
+        return nullptr;
+    const t_spgm_call& c = mark->V.v_spgm_call;
+    NODE* o = c.object;
+    if (c.selecteur != nullptr || c.champ != nullptr || o == nullptr || o->nature != N_TYPE)
+        return nullptr;
+    return o;
+}
+
+// The type mark of an object or parameter, when the walk goes on to it.
+static NODE* declared_mark(NODE* d)
+{
+    switch (d->nature) {
+    case N_OBJECT:
+    case N_INIT:
+        return d->V.v_object.access_object ? nullptr : d->V.v_object.object_type;
+    case N_PARAM_SPEC:
+        return d->V.v_param_spec.mode == PM_ACCESS ? nullptr : d->V.v_param_spec.type;
+    default:
+        return nullptr;
+    }
+}
+
+// Whether pushing the instances a mark's type is seen through (its
+// parents and designated types) finds plain marks only.
+static bool plain_mark_chain(NODE* mark)
+{
+    NODE* t = plain_mark_type(mark);
+    for (int i = 0; t != nullptr && i < TYPEX_NESTING_MAX; ++i) {
+        int nat = t->V.v_type.type_nature;
+        if (nat != derived && nat != tag_extended && nat != access_type)
+            return true;
+        NODE* parent = nat == access_type ? t->V.v_type.V.v_type_access.target
+                                          : t->V.v_type.V.v_type_der.derived_from;
+        NODE* next = plain_mark_type(parent);
+        if (next == t)
+            return true;
+        t = next;
+    }
+    return false;
+}
+
+static NODE* plain_type(NODE* node)
+{
+    if (top_stack_instance != nullptr)
+        return nullptr;
+    switch (node->nature) {
+    case N_TYPE:
+        return node;
+    case N_OBJECT:
+    case N_INIT:
+    case N_PARAM_SPEC:
+        return plain_mark_type(declared_mark(node));
+    case N_REFERENCE: {
+        const t_spgm_call& c = node->V.v_spgm_call;
+        NODE* o = c.object;
+        if (c.selecteur != nullptr || c.champ != nullptr || c.param_association != nullptr ||
+            o == nullptr)
+            return nullptr;
+        if (o->nature == N_TYPE)
+            return o;
+        NODE* mark = declared_mark(o);
+        return plain_mark_chain(mark) ? plain_mark_type(mark) : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 NODE* get_typex(NODE* node, int, int mode)
 {
     if (node == nullptr || typex_nesting >= TYPEX_NESTING_MAX)
         return nullptr;
+    if (NODE* t = plain_type(node)) {
+        prefix_node = nullptr;
+        return t;
+    }
     Nesting nesting;
     TypexWalk w{node, node == prefix_node ? node : nullptr, mode};
     prefix_node = nullptr;
