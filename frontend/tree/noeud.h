@@ -1101,14 +1101,26 @@ static_assert(offsetof(NODE, next) == 0 && sizeof(NodeLink) == sizeof(NODE*),
 static_assert(sizeof(POSITION) == 8, "a position is two 32-bit words");
 static_assert(sizeof(t_nature) == 4, "nature is 32 bits");
 
+// A set of kinds, one bit each.
+struct KindSet {
+    unsigned long long bits[(NB_NATURE + 63) / 64] = {};
+    constexpr KindSet(std::initializer_list<t_nature> kinds)
+    {
+        for (t_nature k : kinds)
+            bits[k / 64] |= 1ULL << (k % 64);
+    }
+    constexpr bool has(t_nature k) const
+    {
+        return (unsigned)k < (unsigned)NB_NATURE && ((bits[k / 64] >> (k % 64)) & 1) != 0;
+    }
+};
+
 // Named classes of kinds (nodeclasses.def): is_<class>_kind, is_<class>_node.
 #define NODE_CLASS(name, ...)                                  \
     inline bool is_##name##_kind(t_nature k)                   \
     {                                                          \
-        for (t_nature member : {__VA_ARGS__})                  \
-            if (member == k)                                   \
-                return true;                                   \
-        return false;                                          \
+        static constexpr KindSet members{__VA_ARGS__};         \
+        return members.has(k);                                 \
     }                                                          \
     inline bool is_##name##_node(const NODE* n)                \
     {                                                          \
