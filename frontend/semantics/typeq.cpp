@@ -552,14 +552,21 @@ NODE* walk_typex(TypexWalk& w)
 
 // ---------------------------------------------------------------- plain links
 //
-// With no instance active, a simple name of a type, an object or a
-// parameter whose type is such a name, and a simple name of one of those,
-// lead the walk to their type through steps that push nothing and change
-// nothing: their type is read at once. Any other node takes the walk.
+// With no instance active, some nodes lead the walk to their type through
+// steps that push nothing and change nothing: a type, a simple name of a
+// type, an object, parameter or loop parameter whose type is such a name,
+// a simple name of one of those, a literal, and a call or operator of a
+// function whose result is such a name. Their type is read at once; any
+// other node takes the walk.
 
+// A type, or a simple name of one.
 NODE* plain_mark_type(NODE* mark)
 {
-    if (mark == nullptr || mark->nature != N_REFERENCE)
+    if (mark == nullptr)
+        return nullptr;
+    if (mark->nature == N_TYPE)
+        return mark;
+    if (mark->nature != N_REFERENCE)
         return nullptr;
     const t_spgm_call& c = mark->V.v_spgm_call;
     NODE* o = c.object;
@@ -601,6 +608,16 @@ static bool plain_mark_chain(NODE* mark)
     return false;
 }
 
+// The result type of a call or operator naming a function by a simple name.
+static NODE* plain_call_type(const NODE* call)
+{
+    const t_spgm_call& c = call->V.v_spgm_call;
+    NODE* o = c.object;
+    if (c.selecteur != nullptr || c.champ != nullptr || o == nullptr || o->nature != N_SPGM_SPEC)
+        return nullptr;
+    return plain_mark_type(o->V.v_spgm_spec.type_return);
+}
+
 static NODE* plain_type(NODE* node)
 {
     if (top_stack_instance != nullptr)
@@ -608,10 +625,14 @@ static NODE* plain_type(NODE* node)
     switch (node->nature) {
     case N_TYPE:
         return node;
+    case N_INT_VALUE:
+        return get_universal_integer();
     case N_OBJECT:
     case N_INIT:
     case N_PARAM_SPEC:
         return plain_mark_type(declared_mark(node));
+    case N_FOR_IND:
+        return plain_mark_type(node->V.v_object.object_type);
     case N_REFERENCE: {
         const t_spgm_call& c = node->V.v_spgm_call;
         NODE* o = c.object;
@@ -620,11 +641,15 @@ static NODE* plain_type(NODE* node)
             return nullptr;
         if (o->nature == N_TYPE)
             return o;
+        if (o->nature == N_FOR_IND)
+            return plain_mark_type(o->V.v_object.object_type);
         NODE* mark = declared_mark(o);
         return plain_mark_chain(mark) ? plain_mark_type(mark) : nullptr;
     }
+    case N_SPGM_CALL:
+        return plain_call_type(node);
     default:
-        return nullptr;
+        return is_operator_call_kind(node->nature) ? plain_call_type(node) : nullptr;
     }
 }
 
