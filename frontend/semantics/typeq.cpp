@@ -691,7 +691,7 @@ bool typex_at_rest()
 NODE* formal_typex(NODE* formal)
 {
     if (formal == nullptr || formal->nature != N_PARAM_SPEC || formal->generic_level != 0 ||
-        mark_instance() != 0 || !typex_at_rest())
+        mark_instance() != 0 || !typex_at_rest() || plain_type(formal) != nullptr)
         return get_typex(formal, 0, 0);
     if (kept_formal_types_epoch != decl_epoch) {
         kept_formal_types.clear();
