@@ -582,11 +582,37 @@ IncompatibleWith::Found::Found(NODE* F)
 {
 }
 
+// Follows compat_inner and class_fit for a found type that is a plain
+// N_TYPE other than a fixed point target: such a target takes only the
+// universal real and the universal fixed type, the universal fixed target
+// the universal real and the fixed point types.
+static bool fixed_target_refuses(NODE* expected, NODE* F)
+{
+    NODE* T = type_of_subtype(expected);
+    if (T == nullptr || T->nature != N_TYPE || T == get_any_type() || F == T ||
+        F->nature != N_TYPE)
+        return false;
+    switch (target_nature(T)) {
+    case fixed_type:
+    case fixed_digit_type:
+        return F != get_any_fixed_type() && F != get_universal_float();
+    case any_fixed: {
+        if (F == get_universal_float())
+            return false;
+        int fn = get_type_nature(F);
+        return fn != fixed_type && fn != fixed_digit_type && fn != G_delta &&
+               fn != G_delta_digits && fn != any_fixed;
+    }
+    default:
+        return false;
+    }
+}
+
 bool surely_incompatible(NODE* expected, NODE* F)
 {
     if (expected == nullptr || F == nullptr)
         return false;
-    return IncompatibleWith(expected).surely(F);
+    return IncompatibleWith(expected).surely(F) || fixed_target_refuses(expected, F);
 }
 
 // Plain types of alternatives, remembered while an operator is resolved:

@@ -30,7 +30,8 @@ NODE* get_param_compat(NODE* expected, NODE* expr, int flags, int* aux, NODE** d
 NODE* plain_operand_type(NODE* expr);
 // True only when get_param_compat(expected, e) gives NULL for every operand
 // e whose plain_operand_type is `found`, without touching e: two distinct
-// numeric types neither of which is universal.
+// numeric types neither of which is universal, or a fixed point target and
+// a type it never takes.
 bool surely_incompatible(NODE* expected, NODE* found);
 // The same test with the expected type's part done once, for many found
 // types against one expected type.

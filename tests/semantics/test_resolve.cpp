@@ -343,3 +343,43 @@ TEST(ResolveFrontEnd, OperatorsAmongManyTypesFindTheirCandidates)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResolveFrontEnd, OperatorsOnFixedPointTypesFindTheirCandidates)
+{
+    // Fixed point types, Duration and the universal fixed operators among
+    // the candidates of operands of other types.
+    Analysis r = run("fixed_types.adb");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.diagnostics, "E 20 32 \"+\"\nE 20 33 \"+\"\n");
+    EXPECT_EQ(r.statements,
+              lines({
+                  "REFERENCE F@5 := MULT \"*\"@0:FX(LEFT=REFERENCE F@5, RIGHT=INT_VALUE)",
+                  "REFERENCE F@5 := MULT \"*\"@0:FX(LEFT=INT_VALUE, RIGHT=REFERENCE F@5)",
+                  "REFERENCE F@5 := PLUS \"+\"@0:FX(LEFT=REFERENCE F@5, RIGHT=REFERENCE F@5)",
+                  "REFERENCE F@5 := TYPE_CONV FX(MULT \"*\"@0:FX(LEFT=REFERENCE F@5, "
+                  "RIGHT=REFERENCE F@5))",
+                  // The universal fixed operators take two fixed point types.
+                  "REFERENCE F@5 := TYPE_CONV FX(MULT \"*\"@0:_ANY_FIXED(LEFT=REFERENCE F@5, "
+                  "RIGHT=REFERENCE G@6))",
+                  "REFERENCE F@5 := TYPE_CONV FX(DIV \"/\"@0:_ANY_FIXED(LEFT=REFERENCE F@5, "
+                  "RIGHT=REFERENCE G@6))",
+                  "REFERENCE F@5 := MULT \"*\"@0:_ANY_FIXED(LEFT=REFERENCE F@5, RIGHT=FLOAT_VALUE)",
+                  "REFERENCE E@7 := MULT \"*\"@0:DX(LEFT=REFERENCE E@7, RIGHT=INT_VALUE)",
+                  "REFERENCE E@7 := PLUS \"+\"@0:DX(LEFT=REFERENCE E@7, RIGHT=REFERENCE E@7)",
+                  "REFERENCE D@8 := PLUS \"+\"@0:DURATION(LEFT=REFERENCE D@8, RIGHT=REFERENCE D@8)",
+                  "REFERENCE D@8 := MULT \"*\"@0:DURATION(LEFT=REFERENCE D@8, RIGHT=REFERENCE I@9)",
+                  "REFERENCE D@8 := MULT \"*\"@0:DURATION(LEFT=REFERENCE I@9, RIGHT=REFERENCE D@8)",
+                  // The user's operator of Duration and Integer.
+                  "REFERENCE D@8 := PLUS \"+\"@11:DURATION(LEFT=REFERENCE D@8, RIGHT=REFERENCE I@9)",
+                  // Integer and float operands pass Duration's and the fixed operators.
+                  "REFERENCE I@9 := MULT \"*\"@0:INTEGER(LEFT=REFERENCE I@9, RIGHT=INT_VALUE)",
+                  "REFERENCE I@9 := PLUS \"+\"@0:INTEGER(LEFT=REFERENCE I@9, RIGHT=REFERENCE I@9)",
+                  "REFERENCE X@10 := MULT \"*\"@0:FLOAT(LEFT=REFERENCE X@10, RIGHT=FLOAT_VALUE)",
+                  "REFERENCE D@8 := PLUS \"+\"(LEFT=REFERENCE I@9, RIGHT=REFERENCE D@8)!unresolved",
+                  "REFERENCE F@5 := PLUS \"+\"(LEFT=REFERENCE F@5, RIGHT=REFERENCE G@6)!unresolved",
+              }));
+}
+
+}  // namespace
