@@ -553,11 +553,11 @@ NODE* walk_typex(TypexWalk& w)
 // ---------------------------------------------------------------- plain links
 //
 // With no instance active, some nodes lead the walk to their type through
-// steps that push nothing and change nothing: a type, a simple name of a
-// type, an object, parameter or loop parameter whose type is such a name,
-// a simple name of one of those, a literal, and a call or operator of a
-// function whose result is such a name. Their type is read at once; any
-// other node takes the walk.
+// steps that push nothing and change nothing: a type or subtype, a simple
+// name of one, an object, parameter or loop parameter whose type is such a
+// mark, a simple name of one of those, a literal, and a function, or a call
+// or operator of one named directly or through a use clause, whose result
+// is such a mark. Their type is read at once; any other node takes the walk.
 
 // A type, or a simple name of one.
 NODE* plain_mark_type(NODE* mark)
@@ -573,6 +573,26 @@ NODE* plain_mark_type(NODE* mark)
     if (c.selecteur != nullptr || c.champ != nullptr || o == nullptr || o->nature != N_TYPE)
         return nullptr;
     return o;
+}
+
+// What the walk gives from a type mark in `mode`: from a subtype (or a
+// simple name of one), its parent's type or the subtype itself.
+static NODE* plain_mark(NODE* mark, int mode)
+{
+    if (mark == nullptr)
+        return nullptr;
+    NODE* sub = mark;
+    if (mark->nature == N_REFERENCE) {
+        const t_spgm_call& c = mark->V.v_spgm_call;
+        if (c.selecteur == nullptr && c.champ == nullptr && c.object != nullptr &&
+            c.object->nature == N_SUBTYPE)
+            sub = c.object;
+    }
+    if (sub->nature != N_SUBTYPE)
+        return plain_mark_type(mark);
+    if (mode == 0 || (mode == 3 && sub->name == nullptr))
+        return plain_mark_type(sub->V.v_subtype.type_parent);
+    return sub;
 }
 
 // The type mark of an object or parameter, when the walk goes on to it.
@@ -593,14 +613,14 @@ static NODE* declared_mark(NODE* d)
 // parents and designated types) finds plain marks only.
 static bool plain_mark_chain(NODE* mark)
 {
-    NODE* t = plain_mark_type(mark);
+    NODE* t = plain_mark(mark, 0);
     for (int i = 0; t != nullptr && i < TYPEX_NESTING_MAX; ++i) {
         int nat = t->V.v_type.type_nature;
         if (nat != derived && nat != tag_extended && nat != access_type)
             return true;
         NODE* parent = nat == access_type ? t->V.v_type.V.v_type_access.target
                                           : t->V.v_type.V.v_type_der.derived_from;
-        NODE* next = plain_mark_type(parent);
+        NODE* next = plain_mark(parent, 0);
         if (next == t)
             return true;
         t = next;
@@ -608,48 +628,78 @@ static bool plain_mark_chain(NODE* mark)
     return false;
 }
 
-// The result type of a call or operator naming a function by a simple name.
-static NODE* plain_call_type(const NODE* call)
+// A declaration the instance check of a name passes over.
+static bool passed_by_check(const NODE* d)
+{
+    return d == nullptr || (!instance_checked_kind(d->nature) && d->nature != N_OBJECT &&
+                            d->nature != N_INIT && d->nature != N_PARAM_SPEC);
+}
+
+// A use clause the instance check passes over: itself, or a simple name
+// of something it passes over.
+static bool plain_use_clause(const NODE* clause)
+{
+    if (passed_by_check(clause))
+        return true;
+    if (clause->nature != N_REFERENCE || clause->V.v_spgm_call.selecteur != nullptr)
+        return false;
+    const NODE* o = clause->V.v_spgm_call.object;
+    return o == clause || passed_by_check(o);
+}
+
+// The result type of a call or operator naming a function directly or
+// through a use clause.
+static NODE* plain_call_type(NODE* call, int mode)
 {
     const t_spgm_call& c = call->V.v_spgm_call;
     NODE* o = c.object;
-    if (c.selecteur != nullptr || c.champ != nullptr || o == nullptr || o->nature != N_SPGM_SPEC)
+    if (c.champ != nullptr || o == nullptr || o->nature != N_SPGM_SPEC)
         return nullptr;
-    return plain_mark_type(o->V.v_spgm_spec.type_return);
+    if (NODE* u = c.selecteur) {
+        const t_spgm_call& uc = u->V.v_spgm_call;
+        if (u->nature != N_USE_REFERENCE || uc.selecteur != nullptr || uc.champ != call ||
+            uc.object == u || !plain_use_clause(uc.object))
+            return nullptr;
+    }
+    return plain_mark(o->V.v_spgm_spec.type_return, mode);
 }
 
-static NODE* plain_type(NODE* node)
+static NODE* plain_type(NODE* node, int mode)
 {
     if (top_stack_instance != nullptr)
         return nullptr;
     switch (node->nature) {
     case N_TYPE:
         return node;
+    case N_SUBTYPE:
+        return plain_mark(node, mode);
     case N_INT_VALUE:
         return get_universal_integer();
     case N_OBJECT:
     case N_INIT:
     case N_PARAM_SPEC:
-        return plain_mark_type(declared_mark(node));
+        return plain_mark(declared_mark(node), mode);
     case N_FOR_IND:
-        return plain_mark_type(node->V.v_object.object_type);
+        return plain_mark(node->V.v_object.object_type, mode);
+    case N_SPGM_SPEC:
+        return plain_mark(node->V.v_spgm_spec.type_return, mode);
     case N_REFERENCE: {
         const t_spgm_call& c = node->V.v_spgm_call;
         NODE* o = c.object;
         if (c.selecteur != nullptr || c.champ != nullptr || c.param_association != nullptr ||
             o == nullptr)
             return nullptr;
-        if (o->nature == N_TYPE)
-            return o;
+        if (o->nature == N_TYPE || o->nature == N_SUBTYPE)
+            return plain_mark(o, mode);
         if (o->nature == N_FOR_IND)
-            return plain_mark_type(o->V.v_object.object_type);
+            return plain_mark(o->V.v_object.object_type, mode);
         NODE* mark = declared_mark(o);
-        return plain_mark_chain(mark) ? plain_mark_type(mark) : nullptr;
+        return plain_mark_chain(mark) ? plain_mark(mark, mode) : nullptr;
     }
     case N_SPGM_CALL:
-        return plain_call_type(node);
+        return plain_call_type(node, mode);
     default:
-        return is_operator_call_kind(node->nature) ? plain_call_type(node) : nullptr;
+        return is_operator_call_kind(node->nature) ? plain_call_type(node, mode) : nullptr;
     }
 }
 
@@ -657,7 +707,7 @@ NODE* get_typex(NODE* node, int, int mode)
 {
     if (node == nullptr || typex_nesting >= TYPEX_NESTING_MAX)
         return nullptr;
-    if (NODE* t = plain_type(node)) {
+    if (NODE* t = plain_type(node, mode)) {
         prefix_node = nullptr;
         return t;
     }
@@ -691,8 +741,10 @@ bool typex_at_rest()
 NODE* formal_typex(NODE* formal)
 {
     if (formal == nullptr || formal->nature != N_PARAM_SPEC || formal->generic_level != 0 ||
-        mark_instance() != 0 || !typex_at_rest() || plain_type(formal) != nullptr)
+        mark_instance() != 0 || !typex_at_rest())
         return get_typex(formal, 0, 0);
+    if (NODE* t = plain_type(formal, 0))
+        return t;
     if (kept_formal_types_epoch != decl_epoch) {
         kept_formal_types.clear();
         kept_formal_types_epoch = decl_epoch;
