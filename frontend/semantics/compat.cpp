@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -852,6 +853,37 @@ static void trace_call_failure(NODE* callee)
           (s != nullptr && s->owner != nullptr) ? name_or(s->owner, "????") : "????");
 }
 
+namespace {
+
+// The formals of a checked call and their values. The rows are kept from
+// one check to the next, one pair per level of checks running inside
+// another's.
+struct CallRows {
+    std::vector<NODE*> formals;
+    std::vector<NODE*> values;
+};
+std::deque<CallRows> call_rows;
+size_t call_rows_busy = 0;
+
+struct CallRowsLease {
+    CallRows& rows;
+    CallRowsLease() : rows(take()) {}
+    ~CallRowsLease() { --call_rows_busy; }
+    CallRowsLease(const CallRowsLease&) = delete;
+    CallRowsLease& operator=(const CallRowsLease&) = delete;
+    static CallRows& take()
+    {
+        if (call_rows_busy == call_rows.size())
+            call_rows.emplace_back();
+        CallRows& r = call_rows[call_rows_busy++];
+        r.formals.clear();
+        r.values.clear();
+        return r;
+    }
+};
+
+}  // namespace
+
 int check_call(NODE* callee, NODE* actuals, int* note, NODE** dispatch)
 {
     int depth = mark_instance();
@@ -863,13 +895,15 @@ int check_call(NODE* callee, NODE* actuals, int* note, NODE** dispatch)
     // The values are kept here while they are checked: checking one may
     // convert a nested call of the same subprogram, whose association
     // clears the formals' current values.
-    std::vector<NODE*> formal_list;
+    CallRowsLease lease;
+    std::vector<NODE*>& formal_list = lease.rows.formals;
     for (NODE* f = formals; f != nullptr && formal_list.size() < 100000; f = f->next) {
         formal_list.push_back(f);
         if (f->nature == N_PARAM_SPEC)
             f->V.v_param_spec.current_value = nullptr;
     }
-    std::vector<NODE*> values(formal_list.size(), nullptr);
+    std::vector<NODE*>& values = lease.rows.values;
+    values.assign(formal_list.size(), nullptr);
     if (ok && actuals != nullptr && actuals->nature != N_AGGREGATE) {
         trace("check_call: args nature %s ???", node_kind_name(actuals));
         ok = 0;
