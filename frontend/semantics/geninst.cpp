@@ -720,12 +720,6 @@ void empile_instance(NODE* instance)
 
 void release_instance_to(int depth)
 {
-    if (top_stack_instance == nullptr) {
-        // Nothing to pop or bind again.
-        level_pile = 0;
-        curr_inst = 0;
-        return;
-    }
     if (depth < 0)
         depth = 0;
     while (level_pile > depth && top_stack_instance != nullptr) {
