@@ -56,7 +56,7 @@ NODE* resolve_choice(NODE* choice, NODE* index_type)
         if (choice->nature == N_CHOICE) {
             probe = copy_alone(choice);
             probe->nature = N_LEXICAL;
-            std::memset(&probe->V, 0, sizeof probe->V);
+            clear_variant(probe);
             probe->V.v_lexical.token = TK_IDENTIFIER;
         }
         found = search_expr(probe, 0);

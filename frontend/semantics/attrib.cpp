@@ -333,7 +333,7 @@ NODE* new_implicit_deref(NODE* attribute, NODE* prefix, NODE* designated)
 {
     NODE* d = alloc_node(prefix->name, 0, prefix->fichier, 0, 0, 0, 0);
     d->nature = N_DEREF;
-    memset(&d->V, 0, sizeof d->V);
+    clear_variant(d);
     d->begin = prefix->end;
     d->end = prefix->end;
     d->note = prefix->note;
@@ -382,7 +382,7 @@ void check_attrib(NODE* attribute)
     if (attribute == nullptr)
         return;
     attribute->nature = N_ATTRIBUTE;
-    memset(&attribute->V, 0, sizeof attribute->V);
+    clear_variant(attribute);
     if (!diagnosed_attributes.empty())
         diagnosed_attributes.erase(attribute);
     int i = find_attrib(attribute->name != nullptr ? attribute->name->text : nullptr);
@@ -471,7 +471,7 @@ NODE* attrib_access(NODE* attribute, NODE*)
             count++;
         }
         attribute->nature = N_MULTI_SOL;
-        memset(&attribute->V, 0, sizeof attribute->V);
+        clear_variant(attribute);
         attribute->V.v_multi_sol.list = head;
         attribute->V.v_multi_sol.tail = tail;
         attribute->V.v_multi_sol.count = count;
@@ -695,7 +695,7 @@ NODE* get_universal_access(NODE* type)
         return *slot;
     NODE* a = alloc_node(nullptr, 0, type->fichier, 0, 0, 0, 0);
     a->nature = N_TYPE;
-    memset(&a->V, 0, sizeof a->V);
+    clear_variant(a);
     a->fresh = 0;
     a->V.v_type.type_nature = access_type;
     a->V.v_type.type_origin = 2;

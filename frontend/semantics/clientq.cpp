@@ -193,7 +193,7 @@ void create_array_index(NODE* type, int first)
                 std::snprintf(text, sizeof text, "I%1d", number);
                 NODE* obj = alloc_node(symbol(text), 0, n->fichier, 0, 0, 0, 0);
                 obj->nature = N_OBJECT;
-                std::memset(&obj->V, 0, sizeof obj->V);
+                clear_variant(obj);
                 obj->V.v_object.object_type = index_type(idx);
                 obj->node_type = obj->V.v_object.object_type;
                 obj->V.v_object.tab_idx = 1;
@@ -201,7 +201,7 @@ void create_array_index(NODE* type, int first)
                 if (number == 1) {
                     NODE* alias = alloc_node(symbol("I"), 0, n->fichier, 0, 0, 0, 0);
                     alias->nature = N_TAB_IDX;
-                    std::memset(&alias->V, 0, sizeof alias->V);
+                    clear_variant(alias);
                     alias->node_type = obj;
                     add_in_scope(alias, INSERT_UNIQUE);
                 }

@@ -1034,7 +1034,7 @@ void assoc_parameters(NODE* callee, NODE* actuals, NODE* call)
     }
     int i = 0;
     for (NODE* f = formals; f != nullptr; f = f->next, ++i) {
-        NODE* a = alloc_node(f->name, 0, call->fichier, 0, 0, 0, 0);
+        NODE* a = alloc_node_room(sizeof(t_param_assoc), f->name, 0, call->fichier, 0, 0, 0, 0);
         a->nature = N_PARAM_ASSOC;
         a->begin = NULLPOS;
         a->end = NULLPOS;

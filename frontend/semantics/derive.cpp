@@ -111,7 +111,7 @@ void push_on_list(LSTNODE** l, NODE* op)
 NODE* new_node_at(IDENT* nm, NODE* where, int column)
 {
     NODE* n = alloc_node(nm, 0, where != nullptr ? where->fichier : nullptr, 0, column, 0, 0);
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     return n;
 }
 

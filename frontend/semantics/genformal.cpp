@@ -167,7 +167,7 @@ NODE* new_association(NODE* formal, NODE* instance)
     NODE* a = alloc_node(formal->name, 0, instance->fichier, pos_line(instance->begin),
                          pos_col(instance->begin), instance->begin.offset, 0);
     a->nature = N_PARAM_ASSOC;
-    std::memset(&a->V, 0, sizeof a->V);
+    clear_variant(a);
     a->V.v_param_assoc.param_name = formal;
     a->V.v_param_assoc.implicit_value = 1;
     a->begin = instance->begin;

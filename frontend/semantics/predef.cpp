@@ -63,7 +63,7 @@ NODE* new_type(IDENT* nm, t_nature kind, int nature, int origin)
 {
     NODE* t = alloc_node(nm, 0, nullptr, 0, 0, 0, 0);
     t->nature = kind;
-    std::memset(&t->V, 0, sizeof t->V);
+    clear_variant(t);
     if (kind == N_TYPE || kind == N_TYPEINC) {
         t->V.v_type.type_nature = (unsigned)nature;
         t->V.v_type.type_origin = (unsigned)origin;
@@ -75,7 +75,7 @@ NODE* new_literal(const char* text, int token, NODE* type, int pos, int is_char)
 {
     NODE* l = alloc_node(symbol(text), token, nullptr, 0, 0, 0, 0);
     l->nature = N_CST_ENUM;
-    std::memset(&l->V, 0, sizeof l->V);
+    clear_variant(l);
     l->V.v_cst_enum.type_return = type;
     l->V.v_cst_enum.pos = pos;
     l->V.v_cst_enum.internal_value = pos;
@@ -509,7 +509,7 @@ static NODE* new_operand(IDENT* nm, NODE* op, NODE* type)
 {
     NODE* p = alloc_node(nm, 0, op->fichier, 0, pos_col(op->begin), 0, 0);
     p->nature = N_PARAM_SPEC;
-    std::memset(&p->V, 0, sizeof p->V);
+    clear_variant(p);
     p->V.v_param_spec.type = type;
     p->V.v_param_spec.mode = PM_IN;
     p->V.v_param_spec.stub_mode = PM_IN;
@@ -571,7 +571,7 @@ void add_op_3(NODE* type, const char* designator, NODE* left, NODE* right, NODE*
         return;
     NODE* op = alloc_node(id, 0, type->fichier, 0, pos_line(type->begin) & POS_COL_MASK, 0, 0);
     op->nature = N_SPGM_SPEC;
-    std::memset(&op->V, 0, sizeof op->V);
+    clear_variant(op);
     NODE* r = new_operand(symbol("RIGHT"), op, right);
     if (left != nullptr) {
         NODE* l = new_operand(symbol("LEFT"), op, left);

@@ -36,7 +36,7 @@ NODE*& operand_of(NODE* assoc)
 
 NODE* new_assoc(IDENT* formal, NODE* like, NODE* value, NODE* formal_spec)
 {
-    NODE* a = alloc_node(formal, 0, like->fichier, 0, 0, 0, 0);
+    NODE* a = alloc_node_room(sizeof(t_param_assoc), formal, 0, like->fichier, 0, 0, 0, 0);
     a->nature = N_PARAM_ASSOC;
     a->fresh = 0;
     a->V.v_param_assoc.param_name = formal_spec;
@@ -205,7 +205,7 @@ NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* 
     }
     NODE* result = nullptr;
     if (ok) {
-        result = alloc_node(op->name, 0, op->fichier, 0, 0, 0, 0);
+        result = alloc_node_room(sizeof(t_spgm_call), op->name, 0, op->fichier, 0, 0, 0, 0);
         result->nature = op->nature;
         result->begin = op->begin;
         result->end = op->end;

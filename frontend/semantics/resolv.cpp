@@ -298,17 +298,17 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
         // The implicit index name stands for the index object it designates.
         if (c != nullptr && d != nullptr && d->nature == N_TAB_IDX && d->node_type != nullptr) {
             d = d->node_type;
-            r = alloc_node(d->name, 0, c->fichier, 0, 0, 0, 0);
+            r = alloc_node_room(sizeof(t_spgm_call), d->name, 0, c->fichier, 0, 0, 0, 0);
             r->begin = c->begin;
             r->end = c->end;
             first_component = c;
         } else if (c != nullptr) {
-            r = alloc_node(c->name, 0, c->fichier, 0, 0, 0, 0);
+            r = alloc_node_room(sizeof(t_spgm_call), c->name, 0, c->fichier, 0, 0, 0, 0);
             r->begin = c->begin;
             r->end = c->end;
             first_component = c;
         } else {
-            r = alloc_node(d != nullptr ? d->name : nullptr, 0, nullptr, 0, 0, 0, 0);
+            r = alloc_node_room(sizeof(t_spgm_call), d != nullptr ? d->name : nullptr, 0, nullptr, 0, 0, 0, 0);
             r->begin = NULLPOS;
             r->end = NULLPOS;
         }

@@ -90,7 +90,7 @@ POSITION operand_end(NODE* operand)
 
 NODE* make_assoc(const char* formal, NODE* op, NODE* value)
 {
-    NODE* a = alloc_node(symbol(formal), 0, op->fichier, 0, 0, 0, 0);
+    NODE* a = alloc_node_room(sizeof(t_param_assoc), symbol(formal), 0, op->fichier, 0, 0, 0, 0);
     a->nature = N_PARAM_ASSOC;
     a->fresh = 0;
     a->V.v_param_assoc.param_value = value;

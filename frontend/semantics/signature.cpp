@@ -186,7 +186,7 @@ void set_signature(NODE* out, NODE* entity, int stub_form)
         return;
     std::string b = signature_text(entity, stub_form, false);
     out->nature = N_SIGNATURE;
-    std::memset(&out->V, 0, sizeof out->V);
+    clear_variant(out);
     out->name = symbol(b.c_str());
     out->V.v_signature.object = entity;
 }

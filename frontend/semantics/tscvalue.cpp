@@ -26,7 +26,7 @@ NODE* new_node(t_nature kind, IDENT* id, NODE* at)
 {
     NODE* n = alloc_node(id, 0, at != nullptr ? at->fichier : nullptr, 0, 0, 0, 0);
     n->nature = kind;
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     if (at != nullptr) {
         n->begin = at->begin;
         n->end = at->end;

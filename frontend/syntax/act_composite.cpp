@@ -21,7 +21,7 @@
 static NODE* make_type(NODE* token, int nature)
 {
     token->nature = N_TYPE;
-    std::memset(&token->V, 0, sizeof token->V);
+    clear_variant(token);
     token->V.v_type.type_nature = (unsigned)nature;
     token->V.v_type.type_origin = 1;
     token->V.v_type.from_tsc = (unsigned)(mode_analyse_body != 0 && interne_strict == 0);
@@ -98,7 +98,7 @@ NODE* act_discrete_subtype(NODE* mark, NODE* range_constraint)
 {
     NODE* s = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
     s->nature = N_SUBTYPE;
-    std::memset(&s->V, 0, sizeof s->V);
+    clear_variant(s);
     s->V.v_subtype.type_parent = search_yytype(mark, 1);
     s->V.v_subtype.constraint =
         resolve_constraint(range_constraint, get_type(s->V.v_subtype.type_parent, 0));
@@ -127,7 +127,7 @@ NODE* act_record_type(NODE* g, NODE* l, NODE* r)
             r->V.v_type.tagged = curr_inc_type->V.v_type.tagged;
         } else {
             g->nature = N_TYPE;
-            std::memset(&g->V, 0, sizeof g->V);
+            clear_variant(g);
             g->V.v_type.type_nature = classe;
             g->V.v_type.V.v_type_class.specific_type = r;
             r->V.v_type.tagged = g;
@@ -198,7 +198,7 @@ NODE* act_component_declaration(NODE* ids, NODE* colon, NODE* k, NODE* init, NOD
     NODE* v = init != nullptr ? get_best(t, resolve_expr(init, t)) : nullptr;
     for (NODE* o = ids; o != nullptr; o = o->next) {
         o->nature = N_OBJECT;
-        std::memset(&o->V, 0, sizeof o->V);
+        clear_variant(o);
         o->V.v_object.group_head = ids;
         if (semi != nullptr)
             o->end = semi->end;
@@ -222,7 +222,7 @@ NODE* act_discriminant_specification(NODE* ids, NODE* colon, NODE* access_kw, NO
     NODE* v = init != nullptr ? get_best(t, resolve_expr(init, t)) : nullptr;
     for (NODE* o = ids; o != nullptr; o = o->next) {
         o->nature = N_OBJECT;
-        std::memset(&o->V, 0, sizeof o->V);
+        clear_variant(o);
         o->V.v_object.group_head = ids;
         o->node_type = t;
         o->V.v_object.object_type = m;
@@ -240,7 +240,7 @@ NODE* act_discriminant_specification(NODE* ids, NODE* colon, NODE* access_kw, NO
 NODE* act_variant_part_start(NODE* case_kw, NODE* discriminant)
 {
     case_kw->nature = N_DISCRIM_CASE;
-    std::memset(&case_kw->V, 0, sizeof case_kw->V);
+    clear_variant(case_kw);
     if (discriminant != nullptr)
         case_kw->name = discriminant->name;
     case_kw->V.v_discrim_case.discriminant_name =
@@ -287,7 +287,7 @@ NODE* act_variant_part(NODE* k, NODE* is, NODE* variants, NODE* end_kw, NODE* ca
 NODE* act_variant(NODE* when, NODE* choices, NODE* arrow, NODE* pragmas, NODE* components)
 {
     when->nature = N_VARIANT;
-    std::memset(&when->V, 0, sizeof when->V);
+    clear_variant(when);
     when->V.v_variant.lst_choice = choices;
     when->V.v_variant.field_list = components;
     if (components != nullptr)
@@ -313,7 +313,7 @@ NODE* act_aggregate_choice(NODE* e)
     if (e != nullptr && e->nature == N_LEXICAL && e->V.v_lexical.token == TK_IDENTIFIER &&
         e->next == nullptr) {
         e->nature = N_CHOICE;
-        std::memset(&e->V, 0, sizeof e->V);
+        clear_variant(e);
         return e;
     }
     return search_expr(e, 1);

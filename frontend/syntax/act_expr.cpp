@@ -63,7 +63,7 @@ NODE* kept(NODE* resolved, NODE* written)
 
 NODE* fresh_node(NODE* like)
 {
-    NODE* n = alloc_node(nullptr, 0, like->fichier, 0, 0, 0, 0);
+    NODE* n = alloc_node_room(sizeof(t_assoc), nullptr, 0, like->fichier, 0, 0, 0, 0);
     n->fresh = 1;
     return n;
 }
@@ -149,7 +149,7 @@ NODE* act_attribute(NODE* prefix, NODE* tick, NODE* designator)
     return designator;
 }
 
-NODE* act_numeric_literal(NODE* literal, int form)
+static NODE* expand_literal(NODE* literal, int form)
 {
     switch (form) {
     case 0: return expand_numeric(literal);
@@ -157,6 +157,15 @@ NODE* act_numeric_literal(NODE* literal, int form)
     case 2: return expand_velka_hex_numeric(literal);
     default: return expand_velka_bin_numeric(literal);
     }
+}
+
+// A value keeps a node of its own size.
+NODE* act_numeric_literal(NODE* literal, int form)
+{
+    NODE* v = expand_literal(literal, form);
+    if (v != nullptr && (v->nature == N_INT_VALUE || v->nature == N_FLOAT_VALUE))
+        v = move_to_room(v, sizeof(t_float_value));
+    return v;
 }
 
 NODE* act_aggregate(NODE* open, NODE* associations, NODE* close)

@@ -60,7 +60,7 @@ bool insttype_set()
 NODE* make_formal_type(NODE* token, int nature)
 {
     token->nature = N_GENERIC_TYPE;
-    std::memset(&token->V, 0, sizeof token->V);
+    clear_variant(token);
     token->V.v_type.type_nature = (unsigned)nature;
     token->V.v_type.from_tsc = (unsigned)from_tsc_now();
     return token;
@@ -70,7 +70,7 @@ NODE* make_formal_type(NODE* token, int nature)
 void make_class_wide(NODE* token, NODE* specific)
 {
     token->nature = N_TYPE;
-    std::memset(&token->V, 0, sizeof token->V);
+    clear_variant(token);
     token->V.v_type.type_nature = classe;
     token->V.v_type.V.v_type_class.specific_type = specific;
     specific->V.v_type.tagged = token;
@@ -289,7 +289,7 @@ NODE* act_formal_package(NODE* with_kw, NODE* package_kw, NODE* id, NODE* is_kw,
     if (with_kw == nullptr || id == nullptr)
         return nullptr;
     with_kw->nature = N_GENERIC_PACKAGE_PARAM;
-    std::memset(&with_kw->V, 0, sizeof with_kw->V);
+    clear_variant(with_kw);
     with_kw->name = id->name;
     t_generic_package_param& v = with_kw->V.v_generic_package_param;
     v.model_package_name = generic_name;
@@ -495,7 +495,7 @@ NODE* act_generic_package_start(NODE* formal_part, NODE* package_kw, NODE* names
     POSITION is_pos = names->V.v_lexical.lex_unused_pos;
     IDENT* full = level == 0 ? chain_full_name(names) : nullptr;
     NODE* parent = level == 0 ? get_parent_unit(names, NAT_SPEC) : nullptr;
-    std::memset(&k->V, 0, sizeof k->V);
+    clear_variant(k);
     k->nature = N_GEN_PKG;
     t_pkg_spec& v = k->V.v_pkg_spec;
     v.dsc_unit = mk_dsc_unit(k, &names->begin, &k->end);
@@ -601,7 +601,7 @@ NODE* act_package_instance(NODE* package_kw, NODE* names, NODE* new_kw, NODE* ge
     POSITION is_pos = names->V.v_lexical.lex_unused_pos;
     IDENT* full = level == 0 ? chain_full_name(names) : nullptr;
     NODE* parent = level == 0 ? get_parent_unit(names, NAT_SPEC) : nullptr;
-    std::memset(&l->V, 0, sizeof l->V);
+    clear_variant(l);
     l->nature = N_GEN_PKG_INST;
     t_gen_pkg_inst& v = l->V.v_gen_pkg_inst;
     v.dsc_unit = mk_dsc_unit(l, &names->begin, &l->end);

@@ -102,7 +102,7 @@ NODE* act_object_declaration(NODE* ids, NODE* colon, NODE* qualifier, NODE* type
     POSITION end = semi != nullptr ? semi->end : NULLPOS;
     for (NODE* o = ids; o != nullptr; o = o->next) {
         o->nature = N_OBJECT;
-        std::memset(&o->V, 0, sizeof o->V);
+        clear_variant(o);
         if (semi != nullptr)
             o->end = end;
         o->node_type = t;
@@ -118,7 +118,7 @@ NODE* act_object_declaration(NODE* ids, NODE* colon, NODE* qualifier, NODE* type
                 NODE* r = alloc_node(o->name, 0, o->fichier, pos_line(o->begin), pos_col(o->begin),
                                      o->begin.offset, 0);
                 r->nature = N_REFERENCE;
-                std::memset(&r->V, 0, sizeof r->V);
+                clear_variant(r);
                 r->V.v_spgm_call.object = o;
                 t->V.v_type.first_constant = r;
             }
@@ -157,7 +157,7 @@ NODE* act_number_declaration(NODE* ids, NODE* colon, NODE* constant, NODE* assig
     NODE* first = nullptr;
     for (NODE* n = ids; n != nullptr; n = n->next) {
         n->nature = N_NAMED_NUMBER;
-        std::memset(&n->V, 0, sizeof n->V);
+        clear_variant(n);
         if (semi != nullptr)
             n->end = semi->end;
         n->V.v_object.group_head = ids;

@@ -16,7 +16,7 @@ namespace {
 void make_pragma(NODE* n, NODE* pragma_kw, NODE* semicolon, NODE* arguments)
 {
     n->nature = N_PRAGMA;
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     n->V.v_pragma.args = arguments;
     set_parent(n, arguments);
     if (pragma_kw != nullptr)
@@ -112,7 +112,7 @@ NODE* act_pragma_named(NODE* name, NODE* arrow, NODE* expression)
         return nullptr;
     }
     arrow->nature = N_ASSOC;
-    std::memset(&arrow->V, 0, sizeof arrow->V);
+    clear_variant(arrow);
     arrow->name = nullptr;
     arrow->V.v_assoc.choice_list = name;
     arrow->V.v_assoc.expression = expression;

@@ -20,7 +20,7 @@ NODE* act_private_type(NODE* tagged, NODE* limited, NODE* private_kw)
     }
     NODE* t = private_kw;
     t->nature = N_TYPEINC;
-    std::memset(&t->V, 0, sizeof t->V);
+    clear_variant(t);
     t->V.v_type.type_nature = incomplet;
     t->V.v_type.type_origin = 1;
     t->V.v_type.is_private = 1;
@@ -38,7 +38,7 @@ NODE* act_private_type(NODE* tagged, NODE* limited, NODE* private_kw)
             t->V.v_type.tagged = curr_inc_type->V.v_type.tagged;
         } else {
             tagged->nature = N_TYPE;
-            std::memset(&tagged->V, 0, sizeof tagged->V);
+            clear_variant(tagged);
             tagged->V.v_type.type_nature = classe;
             tagged->V.v_type.V.v_type_class.specific_type = t;
             t->V.v_type.tagged = tagged;
@@ -57,7 +57,7 @@ NODE* act_formal_use_name(NODE* list, NODE* comma, NODE* name, int type_clause)
     if (u == nullptr)
         u = alloc_node(name->name, 0, name->fichier, pos_line(name->begin), pos_col(name->begin),
                        name->begin.offset, 0);
-    std::memset(&u->V, 0, sizeof u->V);
+    clear_variant(u);
     u->nature = type_clause ? N_USE_TYPE : N_USE;
     u->name = name->name;
     u->begin = name->begin;

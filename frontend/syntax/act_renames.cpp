@@ -82,7 +82,7 @@ NODE* act_object_renaming(NODE* ids, NODE* colon, NODE* qualifier, NODE* indicat
     long guard = 0;
     for (NODE* o = ids; o != nullptr && guard < 100000; o = o->next, ++guard) {
         o->nature = N_OBJECT_RENAMES;
-        std::memset(&o->V, 0, sizeof o->V);
+        clear_variant(o);
         t_object_renames& v = o->V.v_object_renames;
         v.object_type = mark;
         v.constraint = constraint;
@@ -127,7 +127,7 @@ NODE* act_exception_renaming(NODE* ids, NODE* colon, NODE* exception_kw, NODE* r
     long guard = 0;
     for (NODE* e = ids; e != nullptr && guard < 100000; e = e->next, ++guard) {
         e->nature = N_EXCEPTION_RENAMES;
-        std::memset(&e->V, 0, sizeof e->V);
+        clear_variant(e);
         e->V.v_exception_renames.original_exception = original;
         if (semicolon != nullptr)
             e->end = semicolon->end;
@@ -170,7 +170,7 @@ NODE* act_package_renaming(NODE* package_kw, NODE* unit_name, NODE* renames_kw, 
     }
     NODE* last = spgm_last(unit_name);
     NODE* n = package_kw;
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     n->nature = N_PKG_RENAMES;
     t_pkg_renames& v = n->V.v_pkg_renames;
     v.dsc_unit = mk_dsc_unit(n, &unit_name->begin, &last->end);
@@ -298,7 +298,7 @@ NODE* act_generic_package_renaming(NODE* formal_part, NODE* package_kw, NODE* un
     }
     NODE* last = spgm_last(unit_name);
     NODE* n = package_kw;
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     n->nature = N_GEN_PKG_RENAMES;
     t_gen_pkg_renames& v = n->V.v_gen_pkg_renames;
     v.dsc_unit = mk_dsc_unit(n, &unit_name->begin, &last->end);
@@ -338,7 +338,7 @@ NODE* act_generic_subprogram_renaming(NODE* formal_part, NODE* heading, NODE* re
     uppercase_chain(target);
     DSC_UNIT* d = s->V.v_spgm_spec.dsc_unit;
     unsigned function = s->V.v_spgm_spec.function;
-    std::memset(&s->V, 0, sizeof s->V);
+    clear_variant(s);
     s->nature = N_GEN_SPGM_RENAMES;
     t_gen_spgm_renames& v = s->V.v_gen_spgm_renames;
     v.dsc_unit = d;

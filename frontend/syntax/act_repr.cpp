@@ -19,7 +19,7 @@ void make_clause(NODE* n, t_rep_clause_kind kind, NODE* object, NODE* descriptio
                  NODE* mod_or_range, NODE* semicolon)
 {
     n->nature = N_REP_CLAUSE;
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     n->V.v_rep_clause.next_rep_clause = nullptr;
     n->V.v_rep_clause.object = object;
     n->V.v_rep_clause.description = description;

@@ -24,7 +24,7 @@
 static NODE* make_type(NODE* token, int nature)
 {
     token->nature = N_TYPE;
-    std::memset(&token->V, 0, sizeof token->V);
+    clear_variant(token);
     token->V.v_type.type_nature = (unsigned)nature;
     token->V.v_type.type_origin = 1;
     token->V.v_type.from_tsc = (unsigned)(mode_analyse_body != 0 && interne_strict == 0);
@@ -52,7 +52,7 @@ NODE* act_range(NODE* low, NODE* dots, NODE* high, int real)
     }
     NODE* r = dots;
     r->nature = N_RANGE;
-    std::memset(&r->V, 0, sizeof r->V);
+    clear_variant(r);
     r->begin = low->begin;
     POSITION* e = get_end(high);
     if (e != nullptr)
@@ -102,7 +102,7 @@ NODE* act_attribute_range(NODE* prefix, NODE* tick, NODE* range_kw, NODE* open, 
 NODE* act_enumeration_literal(NODE* literal, int character)
 {
     literal->nature = N_CST_ENUM;
-    std::memset(&literal->V, 0, sizeof literal->V);
+    clear_variant(literal);
     literal->V.v_cst_enum.is_char_literal = character;
     add_in_up_scope(literal, INSERT_OVERLOAD);
     if (character)

@@ -146,7 +146,7 @@ static NODE* make_spec(NODE* keyword, NODE* designator, NODE* profile, NODE* res
     NODE* s = spgm_last(designator);
     if (s == nullptr)
         return nullptr;
-    std::memset(&s->V, 0, sizeof s->V);
+    clear_variant(s);
     s->nature = N_SPGM_SPEC;
     t_spgm_spec& v = s->V.v_spgm_spec;
     v.dsc_unit = mk_dsc_unit(s, &designator->begin, &s->end);
@@ -249,7 +249,7 @@ NODE* act_parameter_specification(NODE* ids, NODE* colon, NODE* mode, NODE* type
     t_pmode m = mode_of(mode);
     int present = mode != nullptr ? 1 : 0;
     for (NODE* p = ids; p != nullptr; p = p->next) {
-        std::memset(&p->V, 0, sizeof p->V);
+        clear_variant(p);
         p->nature = N_PARAM_SPEC;
         t_param_spec& v = p->V.v_param_spec;
         v.type = type;
@@ -430,7 +430,7 @@ NODE* act_subprogram_instance(NODE* heading, NODE* new_kw, NODE* generic_name,
     name_scope(n);
     DSC_UNIT* d = n->V.v_spgm_spec.dsc_unit;
     bool function = n->V.v_spgm_spec.function != 0;
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     n->nature = N_GEN_SPGM_INST;
     t_gen_spgm_inst& v = n->V.v_gen_spgm_inst;
     v.dsc_unit = d;
@@ -541,7 +541,7 @@ NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
     NODE* b = alloc_node(z->name, 0, s->fichier, pos_line(s->begin), pos_col(s->begin),
                          s->begin.offset, 0);
     b->nature = N_SPGM_BODY;
-    std::memset(&b->V, 0, sizeof b->V);
+    clear_variant(b);
     t_spgm_body& bv = b->V.v_spgm_body;
     bv.dsc_unit = mk_dsc_unit(b, sd ? &sd->begin_name : &s->begin, sd ? &sd->end_name : &s->end);
     if (sd != nullptr)
@@ -667,7 +667,7 @@ NODE* act_package_spec_start(NODE* package_kw, NODE* names)
         return package_kw;
     NODE* last = spgm_last(names);
     POSITION is_pos = names->V.v_lexical.lex_unused_pos;
-    std::memset(&package_kw->V, 0, sizeof package_kw->V);
+    clear_variant(package_kw);
     package_kw->nature = N_PKG_SPEC;
     t_pkg_spec& v = package_kw->V.v_pkg_spec;
     v.dsc_unit = mk_dsc_unit(package_kw, &names->begin, &last->end);
@@ -761,7 +761,7 @@ NODE* act_package_body_start(NODE* package_kw, NODE* names, NODE* is_kw)
         return package_kw;
     NODE* last = spgm_last(names);
     name_scope(package_kw);
-    std::memset(&package_kw->V, 0, sizeof package_kw->V);
+    clear_variant(package_kw);
     package_kw->nature = N_PKG_BODY;
     t_pkg_body& v = package_kw->V.v_pkg_body;
     v.dsc_unit = mk_dsc_unit(package_kw, &names->begin, &last->end);

@@ -35,7 +35,7 @@ static int from_tsc_now()
 static void make_class_wide(NODE* kw, NODE* specific)
 {
     kw->nature = N_TYPE;
-    std::memset(&kw->V, 0, sizeof kw->V);
+    clear_variant(kw);
     kw->V.v_type.type_nature = classe;
     kw->V.v_type.from_tsc = (unsigned)from_tsc_now();
     kw->V.v_type.V.v_type_class.specific_type = specific;
@@ -75,7 +75,7 @@ NODE* act_type_declaration(NODE* type_kw, NODE* id, NODE* discriminants, NODE* t
         // operators.
         close_scope();
         id->nature = N_SUBTYPE;
-        std::memset(&id->V, 0, sizeof id->V);
+        clear_variant(id);
         id->begin = type_kw->begin;
         if (semi != nullptr)
             id->end = semi->end;
@@ -124,7 +124,7 @@ NODE* act_type_declaration(NODE* type_kw, NODE* id, NODE* discriminants, NODE* t
         return t;
     }
     id->nature = N_TYPEINC;
-    std::memset(&id->V, 0, sizeof id->V);
+    clear_variant(id);
     id->V.v_type.type_nature = incomplet;
     id->V.v_type.type_origin = 1;
     id->V.v_type.from_tsc = (unsigned)from_tsc_now();
@@ -222,7 +222,7 @@ NODE* act_subtype_indication(NODE* mark, NODE* constraint)
     NODE* s = alloc_node(nullptr, 0, mark != nullptr ? mark->fichier : nullptr,
                          mark != nullptr ? pos_line(mark->begin) : 0, 0, 0, 0);
     s->nature = N_SUBTYPE;
-    std::memset(&s->V, 0, sizeof s->V);
+    clear_variant(s);
     s->V.v_subtype.type_parent = mark;
     s->V.v_subtype.constraint = constraint;
     set_parent(s, mark);
@@ -241,7 +241,7 @@ NODE* act_parenthesized_list(NODE* open, NODE* list, NODE* close)
 NODE* act_real_constraint(NODE* keyword, NODE* expression, NODE* range, int digits)
 {
     keyword->nature = digits ? N_CONSTR_DIGIT : N_CONSTR_DELTA;
-    std::memset(&keyword->V, 0, sizeof keyword->V);
+    clear_variant(keyword);
     keyword->V.v_constr.expr = expression;
     keyword->V.v_constr.range = range;
     set_parent(keyword, expression);
@@ -267,7 +267,7 @@ static NODE* derived_common(NODE* n, NODE* mark, int nature, bool check_parent)
 {
     int depth = mark_instance();
     n->nature = N_TYPE;
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     n->V.v_type.type_nature = (unsigned)nature;
     n->V.v_type.V.v_type_der.derived_from = search_yytype(mark, 1);
     NODE* p = get_type(n->V.v_type.V.v_type_der.derived_from, 0);
@@ -371,7 +371,7 @@ NODE* act_private_extension(NODE* t, NODE* constraint, NODE* with, NODE* private
     LSTNODE* prims = t->V.v_type.primitives;
     unsigned abs = t->V.v_type.abstract;
     t->nature = N_TYPEINC;
-    std::memset(&t->V, 0, sizeof t->V);
+    clear_variant(t);
     t->V.v_type.type_nature = incomplet;
     t->V.v_type.type_origin = 1;
     t->V.v_type.abstract = abs;

@@ -155,7 +155,7 @@ NODE* act_task_stub(NODE* task_kw, NODE* body_kw, NODE* name, NODE* is_kw,
                   node_kind_name(decl));
     }
     POSITION b = name->begin, e = name->end;
-    std::memset(&name->V, 0, sizeof name->V);
+    clear_variant(name);
     name->nature = protected_stub ? N_SEPARATE_PROTECTED : N_SEPARATE_TASK;
     t_separate_stub& v = name->V.v_separate_stub;
     v.dsc_unit = mk_dsc_unit(name, &b, &e);
@@ -194,7 +194,7 @@ NODE* act_package_stub(NODE* package_kw, NODE* body_kw, NODE* names, NODE* is_kw
     if (spec != nullptr && (spec->nature == N_PKG_SPEC || spec->nature == N_GEN_PKG))
         spec->V.v_pkg_spec.body_stub = last;
     POSITION b = names->begin, e = names->end;
-    std::memset(&last->V, 0, sizeof last->V);
+    clear_variant(last);
     last->nature = N_SEPARATE_PKG;
     t_separate_stub& v = last->V.v_separate_stub;
     v.dsc_unit = mk_dsc_unit(last, &b, &e);
@@ -231,7 +231,7 @@ NODE* act_subprogram_stub(NODE* heading, NODE* separate_kw, NODE* semicolon)
     set_signature(semicolon, s, 0);
     NODE* stub = separate_kw;
     POSITION stub_pos = stub->begin;
-    std::memset(&stub->V, 0, sizeof stub->V);
+    clear_variant(stub);
     stub->nature = N_SEPARATE_SPGM_BODY;
     stub->name = s->name;
     NODE* e = nullptr;
@@ -413,7 +413,7 @@ NODE* act_use_name(NODE* list, NODE* at, NODE* name, int type_clause)
     u->end = *get_end(name);
     u->name = name->name;
     NODE* target = type_clause ? search_yytype(name, 0) : search_unitspec(name);
-    std::memset(&u->V, 0, sizeof u->V);
+    clear_variant(u);
     u->nature = type_clause ? N_USE_TYPE : N_USE;
     u->fresh = 1;
     u->V.v_use.use_list = target;

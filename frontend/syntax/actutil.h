@@ -20,7 +20,7 @@ inline void release(NODE* token)
 inline void retype(NODE* n, t_nature kind)
 {
     n->nature = kind;
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
 }
 
 // A name declared twice in one region: the error at the new declaration and

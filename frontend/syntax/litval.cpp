@@ -44,14 +44,14 @@ struct Mantissa {
 
 static void make_int(NODE* n, const t_priv_int& v)
 {
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     n->nature = N_INT_VALUE;
     n->V.v_int_value.value = v;
 }
 
 static void make_real(NODE* n, const t_priv_real& v)
 {
-    std::memset(&n->V, 0, sizeof n->V);
+    clear_variant(n);
     n->nature = N_FLOAT_VALUE;
     n->V.v_float_value.value = v;
 }

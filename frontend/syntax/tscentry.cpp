@@ -146,7 +146,7 @@ NODE* FE_srctsc_begin(char* context, char* name, int line, char* begin_line)
     if (head == nullptr || head->nature != N_TSC_MAIN) {
         head = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
         head->nature = N_TSC_MAIN;
-        std::memset(&head->V, 0, sizeof head->V);
+        clear_variant(head);
     }
     head->V.v_tsc_main.contexte = ctx;
     if (head->V.v_tsc_main.mode_separate)

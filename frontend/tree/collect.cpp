@@ -452,7 +452,9 @@ void sweep_finished(NODE* const* roots, long count)
     } links;
     auto scan = [&](const NODE* n) SWEEP_INLINE {
         const char* base = reinterpret_cast<const char*>(n);
-        for (size_t k = 0; k < links.count; ++k) {
+        // A smaller node has only its first words.
+        size_t words = node_bytes(n) / sizeof(void*);
+        for (size_t k = 0; k < links.count && links.at[k] < words; ++k) {
             const void* w;
             std::memcpy(&w, base + links.at[k] * sizeof(void*), sizeof w);
             reach(w);
@@ -550,9 +552,7 @@ void dmp_cnt_nature()
         n = succ;
     }
     // The free list is walked at most once per node obtained.
-    long guard = 0;
-    for (NODE* n = reserve; n != nullptr && guard <= nb_noeud; n = n->next, ++guard)
-        ++total;
+    total += free_nodes(nb_noeud);
 
     print_column(CNT_FREEABLE, "noeuds freeable\n", "cnt_nature: %-30s %5d\n");
     trace("max_level %d nb_empile %d\n", max_level_pile, nb_empile);

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include <sys/mman.h>
+
 const POSITION NULLPOS = {0, 0};
 
 const char* const image_nature[NB_NATURE] = {
@@ -96,6 +98,62 @@ static NODE* system_node()
     return block_next++;
 }
 
+// Smaller nodes: each size has its own address range, reserved at the first
+// use and filled from its start, and its own free list, so that a node's
+// size follows from its address and a slot keeps its size for good. Under
+// AddressSanitizer every slot is a whole node whose bytes past the node's
+// size are poisoned, so that a kind that outgrows its node is reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define NODE_STORE_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NODE_STORE_POISON 1
+#endif
+#endif
+#ifdef NODE_STORE_POISON
+#include <sanitizer/asan_interface.h>
+#endif
+
+size_t sized_area_end[SIZED_CLASSES];
+uintptr_t sized_area_base[SIZED_CLASSES];
+static size_t sized_reserved[SIZED_CLASSES];
+static NODE* sized_reserve[SIZED_CLASSES];
+static bool sized_failed[SIZED_CLASSES];
+
+enum : size_t { SIZED_AREA = size_t(1) << 32 };   // address range of one size
+
+#ifdef NODE_STORE_POISON
+static const size_t sized_stride[SIZED_CLASSES] = {sizeof(NODE), sizeof(NODE)};
+#else
+static const size_t sized_stride[SIZED_CLASSES] = {sized_node_bytes[0], sized_node_bytes[1]};
+#endif
+
+static NODE* sized_system_node(int c)
+{
+    if (sized_area_base[c] == 0) {
+        if (sized_failed[c])
+            return nullptr;
+        void* a = mmap(nullptr, SIZED_AREA, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (a == MAP_FAILED) {
+            sized_failed[c] = true;
+            return nullptr;
+        }
+        sized_area_base[c] = reinterpret_cast<uintptr_t>(a);
+        sized_reserved[c] = SIZED_AREA;
+    }
+    if (sized_area_end[c] + sized_stride[c] > sized_reserved[c])
+        return nullptr;
+    NODE* n = reinterpret_cast<NODE*>(sized_area_base[c] + sized_area_end[c]);
+    sized_area_end[c] += sized_stride[c];
+#ifdef NODE_STORE_POISON
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(n) + sized_node_bytes[c],
+                              sizeof(NODE) - sized_node_bytes[c]);
+#endif
+    nb_noeud++;
+    return n;
+}
+
 static void chain_alloc(NODE* n)
 {
     n->alloc_prev = last_alloc;
@@ -122,6 +180,21 @@ static void unchain_alloc(NODE* n)
     n->alloc_prev = n->alloc_next = nullptr;
 }
 
+static NODE* fill_node(NODE* n, size_t bytes, IDENT* name, int token, DSCFIC* file, int line,
+                       int col, int offset, int length)
+{
+    memset(static_cast<void*>(n), 0, bytes);
+    chain_alloc(n);
+    n->fichier = file;
+    n->begin = make_position(line, col, offset);
+    n->end = make_position(line, col + length - 1, offset + length - 1);
+    n->nature = N_LEXICAL;
+    n->name = name;
+    n->generic_level = (unsigned)generic_level & 0x3FFF;
+    n->V.v_lexical.token = token;
+    return n;
+}
+
 NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int offset, int length)
 {
     nb_alloc++;
@@ -132,16 +205,59 @@ NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int of
     } else {
         n = system_node();
     }
-    memset(static_cast<void*>(n), 0, sizeof(NODE));
-    chain_alloc(n);
-    n->fichier = file;
-    n->begin = make_position(line, col, offset);
-    n->end = make_position(line, col + length - 1, offset + length - 1);
-    n->nature = N_LEXICAL;
-    n->name = name;
-    n->generic_level = (unsigned)generic_level & 0x3FFF;
-    n->V.v_lexical.token = token;
+    return fill_node(n, sizeof(NODE), name, token, file, line, col, offset, length);
+}
+
+// The smallest size whose variant room holds `room` bytes; -1: a whole node.
+static int sized_class(size_t room)
+{
+    for (int c = 0; c < SIZED_CLASSES; ++c)
+        if (room <= sized_node_bytes[c] - offsetof(NODE, V))
+            return c;
+    return -1;
+}
+
+// A node of size c from its free list or from the system; NULL when its
+// address range cannot be had or is full.
+static NODE* take_sized(int c)
+{
+    NODE* n = sized_reserve[c];
+    if (n == nullptr)
+        return sized_system_node(c);
+    sized_reserve[c] = n->next;
     return n;
+}
+
+static NODE* alloc_in_class(int c, IDENT* name, int token, DSCFIC* file, int line, int col,
+                            int offset, int length)
+{
+    NODE* n = c >= 0 ? take_sized(c) : nullptr;
+    if (n == nullptr)
+        return alloc_node(name, token, file, line, col, offset, length);
+    nb_alloc++;
+    return fill_node(n, sized_node_bytes[c], name, token, file, line, col, offset, length);
+}
+
+NODE* alloc_node_room(size_t room, IDENT* name, int token, DSCFIC* file, int line, int col,
+                      int offset, int length)
+{
+    return alloc_in_class(sized_class(room), name, token, file, line, col, offset, length);
+}
+
+void clear_variant(NODE* n)
+{
+    memset(static_cast<void*>(&n->V), 0, node_bytes(n) - offsetof(NODE, V));
+}
+
+long free_nodes(long guard)
+{
+    long total = 0;
+    for (NODE* n = reserve; n != nullptr && total <= guard; n = n->next)
+        ++total;
+    for (int c = 0; c < SIZED_CLASSES; ++c)
+        for (NODE* n = sized_reserve[c]; n != nullptr && total <= guard; n = n->next)
+            ++total;
+    return total;
 }
 
 // ---------------------------------------------------------------- list tails
@@ -336,8 +452,10 @@ void Xfree_node(NODE** p)
         forget_tails();
     n->nature = N_FREED;
     unchain_alloc(n);
-    n->next = reserve;
-    reserve = n;
+    int c = node_class(n);
+    NODE*& list = c < 0 ? reserve : sized_reserve[c];
+    n->next = list;
+    list = n;
     *p = nullptr;
 }
 
@@ -347,14 +465,32 @@ NODE* copy_node(NODE* src)
 {
     if (src == nullptr)
         return nullptr;
-    NODE* n = alloc_node(src->name, 0, src->fichier, pos_line(src->begin), pos_col(src->begin),
-                         src->begin.offset, 0);
+    NODE* n = alloc_in_class(node_class(src), src->name, 0, src->fichier, pos_line(src->begin),
+                             pos_col(src->begin), src->begin.offset, 0);
     NODE* prev = n->alloc_prev;
     NODE* next = n->alloc_next;
-    memcpy(static_cast<void*>(n), static_cast<const void*>(src), sizeof(NODE));
+    // A whole node made when no smaller one was left holds zeros past src.
+    memcpy(static_cast<void*>(n), static_cast<const void*>(src), node_bytes(src));
     n->alloc_prev = prev;
     n->alloc_next = next;
     return n;
+}
+
+NODE* move_to_room(NODE* n, size_t room)
+{
+    int c = sized_class(room);
+    if (n == nullptr || c < 0 || node_bytes(n) <= sized_node_bytes[c] || n->in_scope != 0 ||
+        fe_parser_debug())
+        return n;
+    NODE* m = take_sized(c);
+    if (m == nullptr)
+        return n;
+    nb_alloc++;
+    memcpy(static_cast<void*>(m), static_cast<const void*>(n), sized_node_bytes[c]);
+    chain_alloc(m);
+    m->next.p = nullptr;
+    Xfree_node(&n);
+    return m;
 }
 
 NODE* copy_alone(NODE* src)
@@ -376,7 +512,12 @@ void replace_def(NODE* from, NODE* to)
     NODE* next_alloc = to->alloc_next;
     SCOPE* scope = to->decl_scope;
     NODE* link = to->next;   // the declarations after `to` stay reachable
-    memcpy(static_cast<void*>(to), static_cast<const void*>(from), sizeof(NODE));
+    // Past its own size a node holds zeros: the smaller size is copied and
+    // the rest of `to` cleared.
+    size_t from_bytes = node_bytes(from), to_bytes = node_bytes(to);
+    size_t copied = from_bytes < to_bytes ? from_bytes : to_bytes;
+    memcpy(static_cast<void*>(to), static_cast<const void*>(from), copied);
+    memset(reinterpret_cast<char*>(to) + copied, 0, to_bytes - copied);
     to->alloc_prev = prev;
     to->alloc_next = next_alloc;
     to->decl_scope = scope;

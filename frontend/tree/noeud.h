@@ -8,6 +8,7 @@
 #define NOEUD_H
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 
@@ -1191,13 +1192,50 @@ extern int generic_level;
 
 // A new token node (kind N_LEXICAL); never NULL.
 NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int offset, int length);
+// The same with room only for a variant record of `room` bytes, for a node
+// whose kind never needs more (the fields past it must never be used).
+// Smaller nodes have their own free lists; a node keeps its size.
+NODE* alloc_node_room(size_t room, IDENT* name, int token, DSCFIC* file, int line, int col,
+                      int offset, int length);
+// The sizes of the smaller nodes, whole nodes included (bytes): variants of
+// 4 and 11 words (an association, a name or call).
+enum { SIZED_CLASSES = 2 };
+constexpr size_t sized_node_bytes[SIZED_CLASSES] = {
+    offsetof(NODE, V) + 4 * sizeof(void*), offsetof(NODE, V) + 11 * sizeof(void*)};
+extern uintptr_t sized_area_base[SIZED_CLASSES];
+extern size_t sized_area_end[SIZED_CLASSES];
+// Size class of a node: -1 for a whole node.
+inline int node_class(const NODE* n)
+{
+    uintptr_t a = reinterpret_cast<uintptr_t>(n);
+    for (int c = 0; c < SIZED_CLASSES; ++c)
+        if (a - sized_area_base[c] < sized_area_end[c])
+            return c;
+    return -1;
+}
+// Bytes of storage of a node.
+inline size_t node_bytes(const NODE* n)
+{
+    int c = node_class(n);
+    return c < 0 ? sizeof(NODE) : sized_node_bytes[c];
+}
+// Sets the node's whole variant area to zero.
+void clear_variant(NODE* n);
+// Nodes on the free lists, counted up to guard + 1.
+long free_nodes(long guard);
 // Gives *p back and clears *p, unless the node is entered in a scope.
 void Xfree_node(NODE** p);
 // Appends item (and what is chained after it) to list; returns the head.
 // A corrupted chain ends the process with status 1.
 NODE* append_yytype(NODE* list, NODE* item);
-// A new node holding a full copy of src (allocation links excepted).
+// A new node holding a full copy of src (allocation links excepted), of
+// src's size.
 NODE* copy_node(NODE* src);
+// A node of `room` bytes of variant holding n, which is given back; n itself
+// when it is no larger, is entered in a scope, or under the parser's debug
+// switch (which lists every node given back). n is alone (no list link) and
+// uses no field past `room`; nothing else holds it.
+NODE* move_to_room(NODE* n, size_t room);
 // A copy of src standing alone (no list link).
 NODE* copy_alone(NODE* src);
 // Overwrites `to` with `from`, keeping to's allocation links, list link

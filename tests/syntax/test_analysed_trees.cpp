@@ -238,3 +238,42 @@ TEST(Collect, FinishedStatementsGiveBackTheirServedNodes)
     });
     ASSERT_EQ(rc, 0);
 }
+
+// The names, calls, operators, associations and values of an analysed unit
+// live in nodes of their own size, smaller than a whole node.
+TEST(NodeStore, AnalysedNamesAssociationsAndValuesUseSmallerNodes)
+{
+    std::string dir = fresh_dir("smaller_nodes");
+    ASSERT_FALSE(dir.empty());
+    int rc = in_child(dir, [] {
+        NODE* units = FE_ana_file((char*)fixture("counters.adb").c_str());
+        if (units == nullptr || units->nature != N_SPGM_BODY)
+            return 3;
+        struct Kind {
+            t_nature kind;
+            size_t bytes;
+            int whole, smaller;
+        } kinds[] = {
+            {N_REFERENCE, sized_node_bytes[1], 0, 0},
+            {N_PLUS, sized_node_bytes[1], 0, 0},
+            {N_PARAM_ASSOC, sized_node_bytes[0], 0, 0},
+            {N_INT_VALUE, sized_node_bytes[0], 0, 0},
+        };
+        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next) {
+            // Operators as written are the tokens themselves.
+            if (n->fichier != units->fichier || (n->fresh && is_operator_call_node(n)))
+                continue;
+            for (Kind& k : kinds)
+                if (n->nature == k.kind)
+                    ++(node_bytes(n) == k.bytes ? k.smaller : k.whole);
+        }
+        for (const Kind& k : kinds)
+            if (k.smaller < 10 || k.whole * 10 > k.smaller) {
+                std::fprintf(stderr, "%s: %d smaller, %d whole\n", image_nature[k.kind],
+                             k.smaller, k.whole);
+                return 5;
+            }
+        return 0;
+    });
+    ASSERT_EQ(rc, 0);
+}

@@ -248,6 +248,24 @@ TEST(Collect, SweepFinishedGivesBackOnlyUnreachedServedNodes)
              return t;
          },
          false},
+        {"token named only past the end of a smaller node",
+         [](std::vector<NODE*>&) {
+             NODE* t = token();
+             // b right after a in memory, b given back still naming t.
+             NODE *a, *b;
+             do {
+                 a = alloc_node_room(sizeof(t_param_assoc), nullptr, 0, nullptr, 1, 1, 0, 1);
+                 b = alloc_node_room(sizeof(t_param_assoc), nullptr, 0, nullptr, 1, 1, 0, 1);
+             } while (b <= a || (char*)b - (char*)a > (long)sizeof(NODE));
+             a->nature = N_PARAM_ASSOC;
+             b->nature = N_PARAM_ASSOC;
+             b->parent = t;
+             b->V.v_param_assoc.param_value = t;
+             NODE* p = b;
+             Xfree_node(&p);
+             return t;
+         },
+         true},
         {"token in an alternative list",
          [](std::vector<NODE*>&) {
              NODE* t = token();

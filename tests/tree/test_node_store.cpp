@@ -508,3 +508,153 @@ TEST(NodeStore, GetEndFindsLastComponent)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- smaller nodes
+
+TEST(NodeStore, SmallerNodesHaveTheSizeTheirRoomNeeds)
+{
+    struct Case {
+        const char* what;
+        size_t room;
+        size_t bytes;   // storage of the node made
+    };
+    const size_t word = sizeof(void*);
+    const Case cases[] = {
+        {"an association", sizeof(t_param_assoc), sized_node_bytes[0]},
+        {"a component association", sizeof(t_assoc), sized_node_bytes[0]},
+        {"a value", sizeof(t_float_value), sized_node_bytes[0]},
+        {"four words", 4 * word, sized_node_bytes[0]},
+        {"five words", 5 * word, sized_node_bytes[1]},
+        {"a name or call", sizeof(t_spgm_call), sized_node_bytes[1]},
+        {"twelve words", 12 * word, sizeof(NODE)},
+        {"a type", sizeof(t_type), sizeof(NODE)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NODE* n = alloc_node_room(c.room, symbol("R"), 7, nullptr, 3, 7, 41, 5);
+        EXPECT_EQ(node_bytes(n), c.bytes);
+        EXPECT_EQ(node_class(n) < 0, c.bytes == sizeof(NODE));
+        // Made like any token node.
+        EXPECT_EQ(n->nature, N_LEXICAL);
+        EXPECT_EQ(n->V.v_lexical.token, 7);
+        EXPECT_EQ(pos_line(n->begin), 3);
+        EXPECT_EQ(pos_col(n->end), 11);
+        EXPECT_EQ(last_alloc, n);
+        EXPECT_TRUE(chain_consistent());
+        const char* v = reinterpret_cast<const char*>(&n->V);
+        for (size_t k = sizeof(int); k < c.bytes - offsetof(NODE, V); ++k)
+            ASSERT_EQ(v[k], 0) << k;
+    }
+    EXPECT_EQ(node_bytes(tok()), sizeof(NODE));
+    static_assert(sizeof(t_param_assoc) <= sized_node_bytes[0] - offsetof(NODE, V), "fits");
+    static_assert(sizeof(t_spgm_call) <= sized_node_bytes[1] - offsetof(NODE, V), "fits");
+}
+
+TEST(NodeStore, SmallerNodeIsReusedAtItsOwnSize)
+{
+    NODE* a = alloc_node_room(sizeof(t_param_assoc), symbol("A"), 0, nullptr, 1, 1, 0, 1);
+    a->nature = N_PARAM_ASSOC;
+    a->V.v_param_assoc.by_name = 1;
+    NODE* whole = reserve;
+    NODE* p = a;
+    Xfree_node(&p);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(a->nature, N_FREED);
+    EXPECT_FALSE(on_alloc_chain(a));
+    EXPECT_EQ(reserve, whole);   // the whole nodes' free list is not touched
+    // A whole node is not taken from it; a node of its size is, reset.
+    EXPECT_NE(tok(), a);
+    NODE* b = alloc_node_room(sizeof(t_assoc), symbol("B"), 0, nullptr, 2, 1, 0, 1);
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(b->nature, N_LEXICAL);
+    EXPECT_EQ(b->V.v_param_assoc.by_name, 0u);
+    EXPECT_EQ(last_alloc, b);
+    EXPECT_TRUE(chain_consistent());
+    long before = free_nodes(1 << 30);
+    p = b;
+    Xfree_node(&p);
+    EXPECT_EQ(free_nodes(1 << 30), before + 1);
+}
+
+TEST(NodeStore, CopiesAndCompletionsBetweenSizes)
+{
+    NODE* child = tok();
+    NODE* ref = alloc_node_room(sizeof(t_spgm_call), symbol("R"), 0, nullptr, 4, 2, 30, 1);
+    ref->nature = N_REFERENCE;
+    ref->in_scope = 1;
+    ref->V.v_spgm_call.object = child;
+    ref->V.v_spgm_call.found_type = child;
+    NODE* copy = copy_node(ref);
+    EXPECT_EQ(node_bytes(copy), node_bytes(ref));
+    EXPECT_EQ(copy->in_scope, 1u);
+    EXPECT_EQ(copy->V.v_spgm_call.found_type, child);
+    EXPECT_EQ(std::memcmp(&copy->V, &ref->V, node_bytes(ref) - offsetof(NODE, V)), 0);
+    EXPECT_EQ(last_alloc, copy);
+    EXPECT_TRUE(chain_consistent());
+
+    // A smaller node over a whole one: the rest of the whole one reads zero.
+    NODE* to = tok();
+    to->nature = N_TYPE;
+    to->V.v_type.first_constant = child;
+    NODE* prev = to->alloc_prev;
+    replace_def(ref, to);
+    EXPECT_EQ(to->nature, N_REFERENCE);
+    EXPECT_EQ(to->V.v_spgm_call.found_type, child);
+    EXPECT_EQ(to->V.v_type.first_constant, nullptr);
+    EXPECT_EQ(to->alloc_prev, prev);
+    // A whole node over a smaller one: what fits is copied.
+    NODE* from = tok(9, 1, 1);
+    from->nature = N_ARRAY_INDEX;
+    from->V.v_spgm_call.dispatch = child;
+    replace_def(from, copy);
+    EXPECT_EQ(copy->nature, N_ARRAY_INDEX);
+    EXPECT_EQ(copy->V.v_spgm_call.dispatch, child);
+    EXPECT_EQ(copy->V.v_spgm_call.object, nullptr);
+    EXPECT_EQ(pos_line(copy->begin), 9);
+    EXPECT_TRUE(chain_consistent());
+}
+
+TEST(NodeStore, MoveToRoomGivesTheWholeNodeBack)
+{
+    struct Case {
+        const char* what;
+        size_t room;
+        unsigned in_scope;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"a value", sizeof(t_float_value), 0, true},
+        {"a name", sizeof(t_spgm_call), 0, true},
+        {"entered in a scope", sizeof(t_float_value), 1, false},
+        {"no smaller size", sizeof(t_type), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NODE* n = alloc_node(symbol("42"), 3, nullptr, 5, 9, 60, 2);
+        n->nature = N_INT_VALUE;
+        n->fresh = 1;
+        n->in_private = 1;
+        n->in_scope = c.in_scope;
+        n->V.v_int_value.value.b[20] = 42;
+        NODE* m = move_to_room(n, c.room);
+        EXPECT_EQ(m != n, c.moved);
+        EXPECT_EQ(m->nature, N_INT_VALUE);
+        EXPECT_EQ(m->name, symbol("42"));
+        EXPECT_EQ(pos_line(m->begin), 5);
+        EXPECT_EQ(pos_col(m->end), 10);
+        EXPECT_EQ(m->fresh, 1u);
+        EXPECT_EQ(m->in_private, 1u);
+        EXPECT_EQ(m->V.v_int_value.value.b[20], 42);
+        EXPECT_EQ(m->next, nullptr);
+        EXPECT_TRUE(on_alloc_chain(m));
+        if (c.moved) {
+            EXPECT_LT(node_bytes(m), sizeof(NODE));
+            EXPECT_EQ(n->nature, N_FREED);
+            EXPECT_EQ(reserve, n);
+            EXPECT_FALSE(on_alloc_chain(n));
+        }
+        EXPECT_TRUE(chain_consistent());
+        m->in_scope = 0;
+    }
+    EXPECT_EQ(move_to_room(nullptr, 8), nullptr);
+}
