@@ -1117,7 +1117,8 @@ void assoc_parameters(NODE* callee, NODE* actuals, NODE* call)
         pa->V.v_param_assoc.param_value = r;
         r->parent = pa;
         NODE* disp = call->V.v_spgm_call.dispatch;
-        if (disp != nullptr && r->V.v_spgm_call.dispatch == nullptr &&
+        // Only a call has a dispatch field to read.
+        if (disp != nullptr && r->nature == N_SPGM_CALL && r->V.v_spgm_call.dispatch == nullptr &&
             type_of_subtype(T) == disp && is_primitive_call_returning(r, disp)) {
             r->V.v_spgm_call.dispatch = disp;
             propag_dispatch(r);
