@@ -321,6 +321,9 @@ TEST(ResolveFrontEnd, OperatorsAmongManyTypesFindTheirCandidates)
     const char* lit_first =
         "REFERENCE V1@22 := PLUS \"+\"@0:T1(LEFT=REFERENCE V1@22, RIGHT=MULT \"*\"@0:T1("
         "LEFT=INT_VALUE, RIGHT=REFERENCE V1@22))";
+    const char* lit_first_v9 =
+        "REFERENCE V9@23 := PLUS \"+\"@0:T9(LEFT=REFERENCE V9@23, RIGHT=MULT \"*\"@0:T9("
+        "LEFT=INT_VALUE, RIGHT=REFERENCE V9@23))";
     const char* unary = "REFERENCE V9@23 := MOINS \"-\"@0:T9(RIGHT=REFERENCE V9@23)";
     const char* with_conversion =
         "REFERENCE V18@24 := MOINS \"-\"@0:T18(LEFT=MULT \"*\"@0:T18(LEFT=INT_VALUE, "
@@ -339,6 +342,8 @@ TEST(ResolveFrontEnd, OperatorsAmongManyTypesFindTheirCandidates)
                   "REFERENCE X@26 := MULT \"*\"(LEFT=INT_VALUE, RIGHT=REFERENCE X@26)!unresolved",
                   // After a block declaring a "-" of its own.
                   "call BLOCK", unary,
+                  // Operand types taken in turn on the same runs.
+                  lit_first_v9, lit_first, lit_first_v9, with_conversion,
               }));
 }
 
