@@ -22,6 +22,7 @@ build=${1:-$here/build-release}
 repeat=${REPEAT:-3}
 
 mkdir -p "$build"
+build=$(cd "$build" && pwd)   # the runs start in the workloads' folders
 { cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVORMELINK_TESTS=OFF -DVORMELINK_BENCH=ON &&
   cmake --build "$build" -j8 --target vormelink bench_tree; } > "$build/bench-build.log" 2>&1 ||
   { cat "$build/bench-build.log" >&2; exit 2; }
