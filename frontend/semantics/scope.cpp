@@ -64,7 +64,7 @@ static SCOPE* new_scope(SCOPE* up, NODE* owner)
 
 int cmp_ptnode(ARBRE* entry, void* key)
 {
-    const IDENT* a = reinterpret_cast<PTNODE*>(entry)->node->name;
+    const IDENT* a = reinterpret_cast<PTNODE*>(entry)->key;
     const IDENT* b = static_cast<const IDENT*>(key);
     if ((uintptr_t)a < (uintptr_t)b)
         return 1;
@@ -73,7 +73,7 @@ int cmp_ptnode(ARBRE* entry, void* key)
 
 int cmp_ptnode_diff(ARBRE* entry, void* key)
 {
-    const IDENT* a = reinterpret_cast<PTNODE*>(entry)->node->name;
+    const IDENT* a = reinterpret_cast<PTNODE*>(entry)->key;
     const IDENT* b = static_cast<const IDENT*>(key);
     return (uintptr_t)a < (uintptr_t)b ? 1 : -1;
 }
@@ -104,7 +104,9 @@ static PTNODE* tree_insert(SCOPE* s, IDENT* key, t_cmp_arbre cmp)
     TreeRef t(s);
     ARBRE* e = insert(&t.root, &t.first, &t.last, key, (int)sizeof(PTNODE), cmp);
     t.store();
-    return reinterpret_cast<PTNODE*>(e);
+    PTNODE* entry = reinterpret_cast<PTNODE*>(e);
+    entry->key = key;
+    return entry;
 }
 
 // The first entry of the run of key in the scope's own tree, or NULL.
@@ -127,7 +129,7 @@ static PTNODE* next_entry(PTNODE* e)
 static bool run_holds(PTNODE* e, NODE* decl)
 {
     IDENT* id = decl->name;
-    for (; e != nullptr && e->node->name == id; e = next_entry(e))
+    for (; e != nullptr && e->key == id; e = next_entry(e))
         if (e->node == decl)
             return true;
     return false;
@@ -463,9 +465,9 @@ NODE* find_next_in_scope(SCOPE*, NODE* current, CTX_SEARCH* cursor)
 {
     if (cursor == nullptr || cursor->entry == nullptr || cursor->scope == nullptr)
         return nullptr;
-    IDENT* id = current != nullptr ? current->name : cursor->entry->node->name;
+    IDENT* id = current != nullptr ? current->name : cursor->entry->key;
     PTNODE* n = next_entry(cursor->entry);
-    if (n != nullptr && n->node->name == id) {
+    if (n != nullptr && n->key == id) {
         cursor->entry = n;
         return n->node;
     }

@@ -9,10 +9,12 @@
 #include "noeud.h"
 
 // One entry of a scope tree: the tree header, then the declaration. The
-// key is the declaration's IDENT, compared by address.
+// key is the declaration's IDENT, compared by address; the entry holds it
+// too, so that a search reads no declaration on its way.
 struct PTNODE {
     ARBRE arbre;
     NODE* node;
+    IDENT* key;
 };
 
 // Scope flag bits.
