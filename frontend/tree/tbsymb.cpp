@@ -13,7 +13,12 @@ char Nullstr[] = "";
 
 int cmp_ident(ARBRE* node, void* text)
 {
-    return strcmp(static_cast<const char*>(text), reinterpret_cast<IDENT*>(node)->text);
+    const char* a = static_cast<const char*>(text);
+    const char* b = reinterpret_cast<IDENT*>(node)->text;
+    // The first characters decide most comparisons.
+    if (a[0] != b[0])
+        return (unsigned char)a[0] - (unsigned char)b[0];
+    return strcmp(a, b);
 }
 
 IDENT* symbol(const char* text)
