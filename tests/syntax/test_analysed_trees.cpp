@@ -258,6 +258,7 @@ TEST(NodeStore, AnalysedNamesAssociationsAndValuesUseSmallerNodes)
             {N_PLUS, sized_node_bytes[1], 0, 0},
             {N_PARAM_ASSOC, sized_node_bytes[0], 0, 0},
             {N_INT_VALUE, sized_node_bytes[0], 0, 0},
+            {N_ASSIGN, sized_node_bytes[0], 0, 0},
         };
         for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next) {
             // Operators as written are the tokens themselves.

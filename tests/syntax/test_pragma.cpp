@@ -287,15 +287,18 @@ TEST(Pragmas, ConsumedPragmaLeavesNoStatement)
         note("statements " + chain(body ? body->V.v_spgm_body.statements : nullptr));
         NODE* small = body ? find_in(body->V.v_spgm_body.declaration, N_TYPE, "SMALL") : nullptr;
         note("SMALL " + rep_list(small));
+        // An integer type's range shares its place with the flag: setting
+        // the flag would damage the link to the range.
         if (small != nullptr)
-            note("SMALL nopos " + std::to_string(small->V.v_type.V.v_type_enum.restr_nopos));
+            note(std::string("SMALL range ") +
+                 node_kind_name(small->V.v_type.V.v_type_integer.range));
     });
     std::string all = all_notes(o);
     EXPECT_EQ(o.status, 0) << all;
     EXPECT_TRUE(o.noted("statements N_NULL_STATEMENT NULL, N_NULL_STATEMENT NULL")) << all;
     EXPECT_TRUE(o.noted("SMALL VELKA_NOPOS VELKA_RANGE")) << all;
     // An integer type is not flagged.
-    EXPECT_TRUE(o.noted("SMALL nopos 0")) << all;
+    EXPECT_TRUE(o.noted("SMALL range N_RANGE")) << all;
     EXPECT_EQ(errors(o), "") << all;
 }
 

@@ -251,3 +251,26 @@ TEST_F(Scanner, CommentHook)
 }
 
 }  // namespace
+
+// A token that the grammar only turns into a small construct gets a node of
+// that size; any other token a whole node.
+TEST_F(Scanner, TokenNodesHaveTheSizeOfWhatTheyBecome)
+{
+    struct Case {
+        const char* text;
+        size_t bytes;
+    };
+    const Case cases[] = {
+        {":=", sized_node_bytes[0]},  {"=>", sized_node_bytes[0]},
+        {"..", sized_node_bytes[0]},  {"return", sized_node_bytes[0]},
+        {"(", sizeof(NODE)},          {")", sizeof(NODE)},
+        {"X", sizeof(NODE)},          {"if", sizeof(NODE)},
+        {"is", sizeof(NODE)},         {"42", sizeof(NODE)},
+    };
+    for (const Case& c : cases) {
+        inc_buffer(c.text, symbol("sizes.adb"), 1, 1, 0);
+        ASSERT_NE(adalex(), 0) << c.text;
+        EXPECT_EQ(node_bytes(yylval), c.bytes) << c.text;
+        EXPECT_EQ(adalex(), 0) << c.text;
+    }
+}
