@@ -516,6 +516,16 @@ void replace_def(NODE* from, NODE* to)
     // the rest of `to` cleared.
     size_t from_bytes = node_bytes(from), to_bytes = node_bytes(to);
     size_t copied = from_bytes < to_bytes ? from_bytes : to_bytes;
+#ifdef NODE_STORE_POISON
+    // What does not fit must be zeros: a larger kind over a smaller node is
+    // a breach the sanitizer build reports.
+    for (size_t k = copied; k < from_bytes; ++k)
+        if (reinterpret_cast<const char*>(from)[k] != 0) {
+            fprintf(stderr, "node store: %s does not fit in a node of %zu bytes\n",
+                    node_kind_name(from), to_bytes);
+            abort();
+        }
+#endif
     memcpy(static_cast<void*>(to), static_cast<const void*>(from), copied);
     memset(reinterpret_cast<char*>(to) + copied, 0, to_bytes - copied);
     to->alloc_prev = prev;
