@@ -96,7 +96,7 @@ NODE* act_index_subtype(NODE* mark, NODE* range_kw, NODE* box)
 
 NODE* act_discrete_subtype(NODE* mark, NODE* range_constraint)
 {
-    NODE* s = alloc_node(nullptr, 0, nullptr, 0, 0, 0, 0);
+    NODE* s = alloc_node_room(sizeof(t_subtype), nullptr, 0, nullptr, 0, 0, 0, 0);
     s->nature = N_SUBTYPE;
     clear_variant(s);
     s->V.v_subtype.type_parent = search_yytype(mark, 1);

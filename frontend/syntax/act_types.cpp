@@ -219,8 +219,9 @@ NODE* act_subtype_declaration(NODE* subtype_kw, NODE* id, NODE* is, NODE* s, NOD
 
 NODE* act_subtype_indication(NODE* mark, NODE* constraint)
 {
-    NODE* s = alloc_node(nullptr, 0, mark != nullptr ? mark->fichier : nullptr,
-                         mark != nullptr ? pos_line(mark->begin) : 0, 0, 0, 0);
+    NODE* s = alloc_node_room(sizeof(t_subtype), nullptr, 0,
+                              mark != nullptr ? mark->fichier : nullptr,
+                              mark != nullptr ? pos_line(mark->begin) : 0, 0, 0, 0);
     s->nature = N_SUBTYPE;
     clear_variant(s);
     s->V.v_subtype.type_parent = mark;

@@ -266,6 +266,7 @@ TEST_F(Scanner, TokenNodesHaveTheSizeOfWhatTheyBecome)
         {"(", sizeof(NODE)},          {")", sizeof(NODE)},
         {"X", sizeof(NODE)},          {"if", sizeof(NODE)},
         {"is", sizeof(NODE)},         {"42", sizeof(NODE)},
+        {"when", sized_node_bytes[1]}, {"others", sized_node_bytes[1]},
     };
     for (const Case& c : cases) {
         inc_buffer(c.text, symbol("sizes.adb"), 1, 1, 0);
