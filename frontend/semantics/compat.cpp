@@ -549,15 +549,25 @@ NODE* plain_operand_type(NODE* expr)
     return plain_of_subtype(expr, get_typex(expr, 0, 1));
 }
 
+// The expected type's own N_TYPE when the turn-down tests can say true.
+static NODE* testable_target(NODE* expected)
+{
+    NODE* T = expected != nullptr ? type_of_subtype(expected) : nullptr;
+    return T == nullptr || T->nature != N_TYPE || T == get_any_type() ? nullptr : T;
+}
+
+IncompatibleWith::IncompatibleWith(NODE* expected)
+{
+    if (NODE* T = testable_target(expected))
+        *this = IncompatibleWith(T, target_nature(T));
+}
+
 // Follows compat_inner and class_fit for a found type that is a plain
 // N_TYPE other than the target: a numeric target then takes only the
 // universal types.
-IncompatibleWith::IncompatibleWith(NODE* expected)
+IncompatibleWith::IncompatibleWith(NODE* T, int nature)
 {
-    NODE* T = expected != nullptr ? type_of_subtype(expected) : nullptr;
-    if (T == nullptr || T->nature != N_TYPE || T == get_any_type())
-        return;
-    switch (target_nature(T)) {
+    switch (nature) {
     case integer:
         if (T != get_universal_integer())
             target_ = T;
@@ -587,13 +597,11 @@ IncompatibleWith::Found::Found(NODE* F)
 // N_TYPE other than a fixed point target: such a target takes only the
 // universal real and the universal fixed type, the universal fixed target
 // the universal real and the fixed point types.
-static bool fixed_target_refuses(NODE* expected, NODE* F)
+static bool fixed_target_refuses(NODE* T, int nature, NODE* F)
 {
-    NODE* T = type_of_subtype(expected);
-    if (T == nullptr || T->nature != N_TYPE || T == get_any_type() || F == T ||
-        F->nature != N_TYPE)
+    if (F == T || F->nature != N_TYPE)
         return false;
-    switch (target_nature(T)) {
+    switch (nature) {
     case fixed_type:
     case fixed_digit_type:
         return F != get_any_fixed_type() && F != get_universal_float();
@@ -611,9 +619,11 @@ static bool fixed_target_refuses(NODE* expected, NODE* F)
 
 bool surely_incompatible(NODE* expected, NODE* F)
 {
-    if (expected == nullptr || F == nullptr)
+    NODE* T = F != nullptr ? testable_target(expected) : nullptr;
+    if (T == nullptr)
         return false;
-    return IncompatibleWith(expected).surely(F) || fixed_target_refuses(expected, F);
+    int nature = target_nature(T);
+    return IncompatibleWith(T, nature).surely(F) || fixed_target_refuses(T, nature, F);
 }
 
 // Plain types of alternatives, remembered while an operator is resolved:

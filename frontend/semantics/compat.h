@@ -47,6 +47,8 @@ public:
     };
     IncompatibleWith() = default;
     explicit IncompatibleWith(NODE* expected);
+    // From the expected type's own N_TYPE and the nature it is matched by.
+    IncompatibleWith(NODE* own_type, int nature);
     bool surely(NODE* found) const { return surely(Found(found)); }
     bool surely(const Found& f) const
     {
