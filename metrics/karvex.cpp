@@ -84,6 +84,7 @@ void message_fin()
 void initialiser_analyseur()
 {
     FE_init(0, 0);
+    fe_statement_tops_only = true;   // the metric walk
     FE_link(vg_fichier_adalien, NAT_LINK);
     FE_link(vg_fichier_standard, NAT_LINK);
 }

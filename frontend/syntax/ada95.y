@@ -586,7 +586,7 @@ static int yylex(void) { return adalex(); }
 /* 498 */ sequence_of_statements: sequence_of_statements statement { $$ = act_statement_list($1, $2); parser_statement_done(yyvs, yyvsp - yyvs + 1); } ;
 /* 499 */ statement: unlabeled_statement ;
 /* 500 */ statement: label statement { $$ = act_labelled($1, $2); } ;
-/* 501 */ unlabeled_statement: simple_statement { $$ = act_resolved_statement($1); } ;
+/* 501 */ unlabeled_statement: simple_statement { $$ = act_resolved_statement($1); parser_statement_resolved($$); } ;
 /* 502 */ unlabeled_statement: compound_statement { $$ = act_resolved_statement($1); } ;
 /* 503 */ unlabeled_statement: pragma ;
 /* 504 */ simple_statement: null_statement ;

@@ -14,6 +14,9 @@ extern t_type_ana vg_ana_mode;  // mode of files named by path
 
 // Both sizes must be 0; a nonzero one is fatal.
 void FE_init(int size_user_data, int size_unit_user_data);
+// Set by a client that reads of a finished statement's expressions only
+// the top nodes (the metric walk): the rest is given back during the parse.
+extern bool fe_statement_tops_only;
 // Analyses a source file in Ada 95 mode; the chain of its compilation
 // units, NULL when the parse built nothing.
 NODE* FE_ana_file(char* path);

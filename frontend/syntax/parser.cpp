@@ -8,8 +8,12 @@
 #include "incstack.h"
 #include "lexical.h"
 #include "collect.h"
+#include "fe95main.h"
 #include "noeud.h"
 #include "pilesyn.h"
+#include "scope.h"
+
+#include <vector>
 
 // The grammar's token numbers are the scanner's token codes: the %token
 // declaration is generated from the token table, and each number is checked
@@ -37,18 +41,97 @@ void parser_release_token(NODE* token)
 // parser's stack, so only the outermost one gives nodes back.
 static int parse_depth = 0;
 
+bool parser_script_seen = false;
+bool fe_statement_tops_only = false;
+
+// True when a statement made now is in no generic unit (its spec, its
+// body), in no subunit and in no test script: only then may its
+// expressions be given back below their top nodes.
+static bool plain_statement_context()
+{
+    if (parser_script_seen || separate_level != 0 || generic_level != 0)
+        return false;
+    for (SCOPE* s = get_top_scope(); s != nullptr; s = s->up) {
+        const NODE* o = s->owner;
+        if (o == nullptr)
+            continue;
+        switch (o->nature) {
+        case N_GEN_PKG:
+        case N_GEN_SPGM:
+        case N_GEN_PKG_INST:
+        case N_GEN_SPGM_INST:
+        case N_GENERIC_SUBROUTINE_PARAM:
+        case N_GENERIC_PACKAGE_PARAM:
+        case N_SEPARATE_SPGM_BODY:
+        case N_SEPARATE_PKG:
+        case N_SEPARATE_TASK:
+        case N_SEPARATE_PROTECTED:
+            return false;
+        case N_SPGM_BODY: {
+            const NODE* spec = o->V.v_spgm_body.specif;
+            if (spec == nullptr || spec->nature != N_SPGM_SPEC)
+                return false;
+            break;
+        }
+        case N_PKG_BODY: {
+            const NODE* spec = o->V.v_pkg_body.spec_pkg;
+            if (spec != nullptr && spec->nature != N_PKG_SPEC)
+                return false;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+// Top nodes of the expressions of the statements resolved since the last
+// sweep, in plain contexts.
+static std::vector<NODE*> finished_tops;
+
+void parser_statement_resolved(NODE* statement)
+{
+    if (!fe_statement_tops_only || parse_depth != 1 || statement == nullptr ||
+        statement->next != nullptr ||
+        fe_parser_debug() || !plain_statement_context())
+        return;
+    // The metric walk reads of an assignment's target and value, and of a
+    // return's value, only the top node; of a procedure call only the
+    // statement's own kind.
+    switch (statement->nature) {
+    case N_ASSIGN:
+        finished_tops.push_back(statement->V.v_assign.variable);
+        finished_tops.push_back(statement->V.v_assign.expression);
+        break;
+    case N_RETURN:
+        if (statement->V.v_return.expression != nullptr)
+            finished_tops.push_back(statement->V.v_return.expression);
+        break;
+    case N_SPGM_CALL:
+        finished_tops.push_back(statement);
+        break;
+    default:
+        break;
+    }
+}
+
 void parser_statement_done(NODE* const* stack, long count)
 {
-    if (parse_depth == 1)
-        sweep_finished(stack, count);
+    if (parse_depth != 1)
+        return;
+    sweep_finished(stack, count, finished_tops.data(), (long)finished_tops.size());
+    finished_tops.clear();
 }
 
 int fe_parse(int entry)
 {
     set_first_token(entry);
     res_glob = NULL;
-    if (++parse_depth == 1)
+    if (++parse_depth == 1) {
         chain_watch = last_alloc;
+        finished_tops.clear();
+    }
     int r = yyparse();
     --parse_depth;
     // A parse abandoned inside a text leaves levels behind.
@@ -62,6 +145,7 @@ int fe_parse(int entry)
 
 void fe_parse_reset()
 {
+    finished_tops.clear();
     pilesyn_reset();
     level = 0;
     separate_level = 0;

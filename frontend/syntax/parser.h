@@ -22,6 +22,10 @@ void parser_release_token(NODE* token);
 // its analysis go back to the node store (stack: the parser's value stack,
 // count entries).
 void parser_statement_done(NODE* const* stack, long count);
+// Notes the expressions of a statement just resolved, for the next sweep.
+void parser_statement_resolved(NODE* statement);
+// Set once a test script has been parsed.
+extern bool parser_script_seen;
 
 // Makes entry the first token, clears res_glob and parses; returns the
 // parser's result code.

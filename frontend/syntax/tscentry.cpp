@@ -45,6 +45,7 @@ NODE* FE_srctsc(char* text, char* name, int line, int token)
 {
     fe_first_call();
     parser_debug = 0;
+    parser_script_seen = true;
     if (text == nullptr || *text == '\0')
         return nullptr;
     inc_buffer(text, symbol(name != nullptr ? name : ""), line, 0, vg_ana_mode);

@@ -325,6 +325,28 @@ static inline bool served(const NODE* n)
     return n->fresh && is_operator_call_kind(n->nature);
 }
 
+// A node of a finished statement's expression below its top node: a name,
+// a call, an operator, an association, a value or a parenthesis that is in
+// no scope, declared by nothing and not marked. An aggregate is none: the
+// record components and discriminants it gives values to keep them.
+static inline bool expression_part(const NODE* n)
+{
+    if (n->in_scope != 0 || n->decl_scope != nullptr || n->mark)
+        return false;
+    switch (n->nature) {
+    case N_REFERENCE:
+    case N_PARAM_ASSOC:
+    case N_INT_VALUE:
+    case N_FLOAT_VALUE:
+    case N_ASSOC:
+    case N_PARENT:
+    case N_SPGM_CALL:
+        return true;
+    default:
+        return is_operator_call_kind(n->nature);
+    }
+}
+
 namespace {
 
 // The candidates of one sweep: an open-addressing set of node addresses,
@@ -394,8 +416,11 @@ char CandidateSet::gone_;
 #endif
 
 CandidateSet candidates;
+CandidateSet parts;   // the expression parts made since the boundary
+CandidateSet owners;  // the tops and the parts found below them
 std::vector<NODE*> served_nodes;
 std::vector<const NODE*> kept_served;
+std::vector<NODE*> below;
 
 // Header words that may hold a link to a node: `next`, `parent`,
 // `node_type`; every word of the variant area.
@@ -407,7 +432,52 @@ bool link_word(size_t k)
 
 }  // namespace
 
-void sweep_finished(NODE* const* roots, long count)
+// The parts made since the boundary that the tops' words reach, through
+// parts only (never a node's `parent`), go to `below`; the tops themselves
+// and the parts found enter `owners`.
+static void find_parts_below(NODE* first, NODE* const* tops, long ntops)
+{
+    below.clear();
+    owners.clear();
+    parts.clear();
+    size_t made = 0;
+    for (NODE* n = first; n != nullptr; n = n->alloc_next)
+        ++made;
+    parts.reserve(made);
+    parts.clear();
+    for (NODE* n = first; n != nullptr; n = n->alloc_next)
+        if (expression_part(n))
+            parts.insert(n);
+    owners.reserve(made + (size_t)ntops);
+    owners.clear();
+    for (long i = 0; i < ntops; ++i)
+        if (tops[i] != nullptr)
+            owners.insert(tops[i]);
+    static std::vector<const NODE*> work;
+    work.assign(tops, tops + ntops);
+    const size_t parent_word = offsetof(NODE, parent) / sizeof(void*);
+    while (!work.empty()) {
+        const NODE* n = work.back();
+        work.pop_back();
+        if (n == nullptr)
+            continue;
+        const char* base = reinterpret_cast<const char*>(n);
+        size_t words = node_bytes(n) / sizeof(void*);
+        for (size_t k = 0; k < words; ++k) {
+            if (!link_word(k) || k == parent_word)
+                continue;
+            const void* w;
+            std::memcpy(&w, base + k * sizeof(void*), sizeof w);
+            if (w == nullptr || !parts.has(w) || owners.has(w))
+                continue;
+            owners.insert(w);
+            below.push_back(static_cast<NODE*>(const_cast<void*>(w)));
+            work.push_back(static_cast<const NODE*>(w));
+        }
+    }
+}
+
+void sweep_finished(NODE* const* roots, long count, NODE* const* tops, long ntops)
 {
     if (fe_parser_debug())
         return;
@@ -418,6 +488,15 @@ void sweep_finished(NODE* const* roots, long count)
     served_nodes.clear();
     for (NODE* n = first; n != nullptr; n = n->alloc_next)
         if (served(n))
+            served_nodes.push_back(n);
+    below.clear();
+    if (ntops > 0)
+        find_parts_below(first, tops, ntops);
+    // The tops and the parts below them hold nothing that is read once the
+    // statement is finished: their words keep no candidate.
+    bool skip_owners = !below.empty();
+    for (NODE* n : below)
+        if (!served(n))
             served_nodes.push_back(n);
     if (served_nodes.empty())
         return;
@@ -431,6 +510,10 @@ void sweep_finished(NODE* const* roots, long count)
         high = a > high ? a : high;
     }
     size_t left = served_nodes.size();
+    // A top stays.
+    for (long i = 0; i < ntops; ++i)
+        if (tops[i] != nullptr && candidates.take(tops[i]))
+            --left;
     kept_served.clear();
     auto reach = [&](const void* p) SWEEP_INLINE {
         if (reinterpret_cast<uintptr_t>(p) - low <= high - low && candidates.take(p)) {
@@ -466,18 +549,24 @@ void sweep_finished(NODE* const* roots, long count)
     for (long i = 0; i < count; ++i)
         reach(roots[i]);
     for (NODE* n = first; n != nullptr && left != 0; n = n->alloc_next)
-        if (!served(n))
+        if (!served(n) && !(skip_owners && owners.has(n)))
             scan(n);
     // A candidate that something keeps keeps what it links to.
     for (size_t i = 0; i < kept_served.size() && left != 0; ++i)
         scan(kept_served[i]);
     if (left == 0)
         return;
+#ifdef VORMELINK_QUARANTINE
+    quarantine_frees = true;
+#endif
     for (NODE* n : served_nodes)
         if (candidates.has(n)) {
             NODE* p = n;
             Xfree_node(&p);
         }
+#ifdef VORMELINK_QUARANTINE
+    quarantine_frees = false;
+#endif
 }
 
 static void print_column(int column, const char* title, const char* form)

@@ -47,7 +47,10 @@ void release(NODE* from, int ignored);
 // no other node made since the boundary, no alternative list of one and no
 // root (the parser's value stack) reaches them. Then moves the boundary to
 // the end of the chain. Does nothing under the parser's debug switch.
-void sweep_finished(NODE* const* roots, long count);
+// With `tops` (the top nodes of a finished statement's expressions), the
+// expression parts made since the boundary below them are given back too,
+// when nothing but the tops and those parts reaches them.
+void sweep_finished(NODE* const* roots, long count, NODE* const* tops = nullptr, long ntops = 0);
 // Prints the node statistics to the trace and sweeps the store.
 void dmp_cnt_nature();
 

@@ -114,6 +114,9 @@ static NODE* system_node()
 #include <sanitizer/asan_interface.h>
 #endif
 
+#ifdef VORMELINK_QUARANTINE
+bool quarantine_frees = false;
+#endif
 size_t sized_area_end[SIZED_CLASSES];
 uintptr_t sized_area_base[SIZED_CLASSES];
 static size_t sized_reserved[SIZED_CLASSES];
@@ -452,6 +455,13 @@ void Xfree_node(NODE** p)
         forget_tails();
     n->nature = N_FREED;
     unchain_alloc(n);
+#ifdef VORMELINK_QUARANTINE
+    if (quarantine_frees) {
+        ASAN_POISON_MEMORY_REGION(n, sizeof(NODE));
+        *p = nullptr;
+        return;
+    }
+#endif
     int c = node_class(n);
     NODE*& list = c < 0 ? reserve : sized_reserve[c];
     n->next = list;

@@ -1189,6 +1189,10 @@ extern NODE* res_glob;
 // The parser's generic nesting depth, kept by the grammar actions; every
 // node allocated records it (14 bits).
 extern int generic_level;
+#ifdef VORMELINK_QUARANTINE
+// Checking builds: nodes given back while set are poisoned, never reused.
+extern bool quarantine_frees;
+#endif
 
 // A new token node (kind N_LEXICAL); never NULL.
 NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int offset, int length);

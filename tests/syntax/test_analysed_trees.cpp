@@ -11,6 +11,7 @@
 #include "collect.h"
 #include "common/child_process.h"
 #include "common/front_end.h"
+#include "fe95main.h"
 #include "fedump.h"
 #include "ficio.h"
 #include "noeud.h"
@@ -275,6 +276,73 @@ TEST(NodeStore, AnalysedNamesAssociationsAndValuesUseSmallerNodes)
                 return 5;
             }
         return 0;
+    });
+    ASSERT_EQ(rc, 0);
+}
+
+// Once a statement of a plain body is finished, its expressions go back to
+// the node store below their top nodes; a generic body, a default
+// expression, a declaration, a condition and an aggregate keep their whole
+// trees.
+TEST(Collect, FinishedStatementsGiveBackTheirExpressionsBelowTheTop)
+{
+    std::string dir = fresh_dir("collect_expressions");
+    ASSERT_FALSE(dir.empty());
+    int rc = in_child(dir, [] {
+        fe_statement_tops_only = true;
+        NODE* units = FE_ana_file((char*)fixture("exprs.adb").c_str());
+        if (units == nullptr || units->nature != N_SPGM_BODY)
+            return 3;
+        if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != 0)
+            return 4;
+        const struct Row {
+            int line;
+            bool kept;
+            const char* what;
+        } rows[] = {
+            {9, true, "object declaration"},
+            {11, true, "default expression, also given to a call"},
+            {17, false, "assignment in a function"},
+            {18, false, "return"},
+            {24, true, "generic body, first statement"},
+            {25, true, "generic body, last statement"},
+            {29, false, "assignment"},
+            {33, true, "aggregate"},
+            {35, true, "condition"},
+            {36, false, "assignment in an if"},
+        };
+        int bad = 0;
+        for (const Row& r : rows) {
+            // Live value nodes of the row's line, counted on the store's chain.
+            int values = 0;
+            for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next)
+                if (n->fichier == units->fichier && n->nature == N_INT_VALUE &&
+                    pos_line(n->begin) == r.line)
+                    ++values;
+            if ((values > 0) != r.kept) {
+                std::fprintf(stderr, "line %d (%s): %d values\n", r.line, r.what, values);
+                ++bad;
+            }
+        }
+        if (bad != 0)
+            return 5;
+        // The statements and the top nodes of their expressions stay.
+        int tops = 0;
+        for (NODE* s = units->V.v_spgm_body.statements; s != nullptr; s = s->next)
+            if (s->nature == N_ASSIGN) {
+                NODE* v = s->V.v_assign.variable;
+                NODE* e = s->V.v_assign.expression;
+                if (v == nullptr || v->nature != N_REFERENCE || e == nullptr ||
+                    (!is_operator_call_node(e) && e->nature != N_REFERENCE &&
+                     e->nature != N_AGGREGATE))
+                    ++bad;
+                ++tops;
+            }
+        if (tops != 4) {
+            std::fprintf(stderr, "%d assignments\n", tops);
+            return 6;
+        }
+        return bad == 0 ? 0 : 7;
     });
     ASSERT_EQ(rc, 0);
 }
