@@ -440,15 +440,18 @@ static void find_parts_below(NODE* first, NODE* const* tops, long ntops)
     below.clear();
     owners.clear();
     parts.clear();
-    size_t made = 0;
+    // Sized by the parts alone: a long stretch of declarations before the
+    // first statement costs no memory of its own.
+    size_t count = 0;
     for (NODE* n = first; n != nullptr; n = n->alloc_next)
-        ++made;
-    parts.reserve(made);
+        if (expression_part(n))
+            ++count;
+    parts.reserve(count);
     parts.clear();
     for (NODE* n = first; n != nullptr; n = n->alloc_next)
         if (expression_part(n))
             parts.insert(n);
-    owners.reserve(made + (size_t)ntops);
+    owners.reserve(count + (size_t)ntops);
     owners.clear();
     for (long i = 0; i < ntops; ++i)
         if (tops[i] != nullptr)
