@@ -432,27 +432,21 @@ bool link_word(size_t k)
 
 }  // namespace
 
-// The parts made since the boundary that the tops' words reach, through
-// parts only (never a node's `parent`), go to `below`; the tops themselves
-// and the parts found enter `owners`.
-static void find_parts_below(NODE* first, NODE* const* tops, long ntops)
+// The parts made since the boundary (`count` of them from `first`) that the
+// tops' words reach, through parts only (never a node's `parent`), go to
+// `below`; the tops themselves and the parts found enter `owners`. Both sets
+// are sized by the parts alone: a long stretch of declarations before the
+// first statement costs no memory of its own.
+static void find_parts_below(NODE* first, size_t count, NODE* const* tops, long ntops)
 {
     below.clear();
-    owners.clear();
     parts.clear();
-    // Sized by the parts alone: a long stretch of declarations before the
-    // first statement costs no memory of its own.
-    size_t count = 0;
-    for (NODE* n = first; n != nullptr; n = n->alloc_next)
-        if (expression_part(n))
-            ++count;
     parts.reserve(count);
-    parts.clear();
     for (NODE* n = first; n != nullptr; n = n->alloc_next)
         if (expression_part(n))
             parts.insert(n);
-    owners.reserve(count + (size_t)ntops);
     owners.clear();
+    owners.reserve(count + (size_t)ntops);
     for (long i = 0; i < ntops; ++i)
         if (tops[i] != nullptr)
             owners.insert(tops[i]);
@@ -489,12 +483,16 @@ void sweep_finished(NODE* const* roots, long count, NODE* const* tops, long ntop
     // Only the candidates are held: the segment may be long (the first
     // sweep after many declarations).
     served_nodes.clear();
-    for (NODE* n = first; n != nullptr; n = n->alloc_next)
+    size_t parts_made = 0;
+    for (NODE* n = first; n != nullptr; n = n->alloc_next) {
         if (served(n))
             served_nodes.push_back(n);
+        if (ntops > 0 && expression_part(n))
+            ++parts_made;
+    }
     below.clear();
     if (ntops > 0)
-        find_parts_below(first, tops, ntops);
+        find_parts_below(first, parts_made, tops, ntops);
     // The tops and the parts below them hold nothing that is read once the
     // statement is finished: their words keep no candidate.
     bool skip_owners = !below.empty();
