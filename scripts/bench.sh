@@ -7,7 +7,9 @@
 # identifiers (bench_tree).
 #   usage: scripts/bench.sh [BUILD_DIR]      (default build-release)
 # REPEAT (default 3): runs per measure; the fastest time and the largest
-# peak memory are kept. Not part of the test run.
+# peak memory are kept. KEEP=DIR writes the workloads into DIR and leaves
+# them there; ONLY="body 200000" (kind and size) measures that row alone.
+# Not part of the test run.
 #
 # Workloads:
 #   body   one library procedure with nested functions, ifs, loops, case
@@ -36,8 +38,13 @@ printf 'procedure Probe is begin null; end Probe;\n' > "$probe/probe.adb"
 (cd "$probe" && gcc -c -gnatc -gnat95 probe.adb > /dev/null 2>&1) && gnat=1
 rm -rf "$probe"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+if [ -n "${KEEP:-}" ]; then
+  mkdir -p "$KEEP"
+  work=$(cd "$KEEP" && pwd)
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
 
 # gen KIND SIZE DIR: writes the workload's sources, its link file "bench.lnk"
 # and the name of the file to analyse into DIR/main.
@@ -179,6 +186,7 @@ printf '%-8s %-14s %9s %9s %8s %9s %9s %7s %7s %8s %8s\n' \
 declare -A prev_t prev_m
 for spec in "body 20000" "body 200000" "types 50" "types 400" "calls 2000" "calls 8000"; do
   read -r kind size <<< "$spec"
+  [ -n "${ONLY:-}" ] && [ "$ONLY" != "$spec" ] && continue
   d="$work/$kind-$size"
   gen "$kind" "$size" "$d"
   main=$(cat "$d/main")
@@ -208,5 +216,6 @@ for spec in "body 20000" "body 200000" "types 50" "types 400" "calls 2000" "call
 done
 echo "(status: vormelink's exit status; a GNAT time marked ! means GNAT rejected the file)"
 
+[ -n "${ONLY:-}" ] && exit 0
 echo
 "$build/bench/bench_tree" | grep -i -E 'random|height' || true
