@@ -96,6 +96,45 @@ TEST(Ident, Print1WritesTextAndSuffix)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "PKG.ads\n");
 }
 
+// Texts seen again, across the growth of the table: the same identifier,
+// never one whose text only starts or ends the same; the tree still holds
+// every text once, in order.
+TEST(Ident, TextsSeenAgainGiveTheirOwnIdentifier)
+{
+    // The last two pairs have the same 32-bit FNV-1a hash.
+    const char* near[] = {"Q",       "QQ",      "QQQ",     "QR",      "RQ",     "Q_1",
+                          "Q_10",    "Q_100",   "q",       "C449599", "C612382", "C449598",
+                          "C612383"};
+    std::vector<IDENT*> first;
+    for (const char* t : near)
+        first.push_back(symbol(t));
+    std::vector<std::string> texts;
+    std::vector<IDENT*> ids;
+    char text[32];
+    for (int i = 0; i < 20000; ++i) {
+        snprintf(text, sizeof text, i % 2 ? "W%d" : "%dW", i * 7919 % 20011);
+        texts.push_back(text);
+        ids.push_back(symbol(text));
+    }
+    for (size_t i = 0; i < sizeof near / sizeof near[0]; ++i) {
+        std::string copy = near[i];
+        EXPECT_EQ(symbol(copy.c_str()), first[i]) << near[i];
+        EXPECT_STREQ(name(first[i]), near[i]);
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(symbol(texts[i].c_str()), ids[i]) << texts[i];
+        ASSERT_STREQ(name(ids[i]), texts[i].c_str());
+    }
+    long count = 0;
+    for (ARBRE* p = premier; p != nullptr; p = p->list_next, ++count) {
+        if (p->list_next != nullptr) {
+            ASSERT_LT(strcmp(reinterpret_cast<IDENT*>(p)->text,
+                             reinterpret_cast<IDENT*>(p->list_next)->text), 0);
+        }
+    }
+    EXPECT_GE(count, 20000 + (long)(sizeof near / sizeof near[0]));
+}
+
 // Generated sources name things V_00001, V_00002 ...: interned in order and
 // looked up again soon after, the table must stay shallow.
 TEST(Ident, SortedNamesStayShallow)
