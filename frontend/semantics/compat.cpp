@@ -619,11 +619,24 @@ static bool fixed_target_refuses(NODE* T, int nature, NODE* F)
 
 bool surely_incompatible(NODE* expected, NODE* F)
 {
-    NODE* T = F != nullptr ? testable_target(expected) : nullptr;
-    if (T == nullptr)
-        return false;
-    int nature = target_nature(T);
-    return IncompatibleWith(T, nature).surely(F) || fixed_target_refuses(T, nature, F);
+    return F != nullptr && turns_down(turn_down_of(expected), IncompatibleWith::Found(F));
+}
+
+TurnDown turn_down_of(NODE* expected)
+{
+    TurnDown t;
+    t.target = testable_target(expected);
+    if (t.target != nullptr) {
+        t.nature = target_nature(t.target);
+        t.numeric = IncompatibleWith(t.target, t.nature);
+    }
+    return t;
+}
+
+bool turns_down(const TurnDown& t, const IncompatibleWith::Found& found)
+{
+    return t.target != nullptr && found.type != nullptr &&
+           (t.numeric.surely(found) || fixed_target_refuses(t.target, t.nature, found.type));
 }
 
 // Plain types of alternatives, remembered while an operator is resolved:

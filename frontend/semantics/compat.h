@@ -65,6 +65,16 @@ private:
     bool real_ = false;        // a float target, else integer or modular
 };
 
+// surely_incompatible in two steps: what it reads of the expected type,
+// kept for many found types, then the test of one found type.
+struct TurnDown {
+    NODE* target = nullptr;   // the expected type's own N_TYPE, or NULL: never
+    int nature = 0;
+    IncompatibleWith numeric;
+};
+TurnDown turn_down_of(NODE* expected);
+bool turns_down(const TurnDown& t, const IncompatibleWith::Found& found);
+
 // While one lives, filtre_multi remembers the plain types of the
 // alternatives it has seen (for the candidates of one operator).
 struct PlainTypeMemo {

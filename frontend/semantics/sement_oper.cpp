@@ -5,6 +5,7 @@
 #include "sement_oper.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -151,6 +152,7 @@ struct OperSearch {
     bool typed;           // operand_type is known
     NODE* operand_type;   // plain type of the operand tested first, or NULL
     PassOver pass_over;
+    IncompatibleWith::Found found_first{nullptr};   // operand_type, once typed
     IncompatibleWith::Found passing{nullptr};   // the type candidates are passed over by
     std::vector<IncompatibleWith::Found> alternatives;   // or the types of the left operand's
 };
@@ -186,6 +188,7 @@ NODE* first_operand_type(OperSearch& s)
         NODE* operand = s.left != nullptr ? s.left : s.right;
         s.operand_type = operand != nullptr && kept_as_is(operand) ? plain_operand_type(operand)
                                                                   : nullptr;
+        s.found_first = IncompatibleWith::Found(s.operand_type);
     }
     return s.operand_type;
 }
@@ -205,6 +208,39 @@ unsigned char formal_count(NODE* d)
 // candidates over), or the operand tested first (the left one, or the only
 // one) is a plain typed expression the candidate's first formal cannot
 // take. The candidates accepted stay the same.
+// What the quick test reads of the first formal of one of STANDARD's
+// operators: its declarations never change once loaded, so the reading of
+// a formal whose type the type query reads at once is kept (with the type
+// mark it came from).
+struct KeptTurnDown {
+    const NODE* formal = nullptr;
+    const NODE* mark = nullptr;
+    TurnDown test;
+};
+
+enum { KEPT_TURN_DOWNS_LOG = 11 };
+KeptTurnDown kept_turn_downs[1 << KEPT_TURN_DOWNS_LOG];
+
+const TurnDown* standard_turn_down(NODE* d, NODE* f1)
+{
+    if (d->decl_scope != standard_scope || standard_scope == nullptr || f1 == nullptr ||
+        f1->nature != N_PARAM_SPEC || d->generic_level != 0)
+        return nullptr;
+    uint64_t h = (uint64_t)reinterpret_cast<uintptr_t>(f1);
+    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+    KeptTurnDown& k = kept_turn_downs[(h ^ (h >> 33)) & ((1u << KEPT_TURN_DOWNS_LOG) - 1)];
+    const NODE* mark = f1->V.v_param_spec.type;
+    if (k.formal == f1 && k.mark == mark && typex_at_rest() && top_stack_instance == nullptr)
+        return &k.test;
+    NODE* t = plain_formal_typex(f1);
+    if (t == nullptr)
+        return nullptr;
+    k.formal = f1;
+    k.mark = mark;
+    k.test = turn_down_of(t);
+    return &k.test;
+}
+
 bool quick_reject(OperSearch& s, NODE* d)
 {
     if (!s.quick || d->nature != N_SPGM_SPEC)
@@ -213,7 +249,11 @@ bool quick_reject(OperSearch& s, NODE* d)
         return d->generic_level == 0 && mark_instance() == 0;
     NODE* f1 = d->V.v_spgm_spec.formal_parameters;
     NODE* found = first_operand_type(s);
-    return found != nullptr && surely_incompatible(get_typex(f1, 0, 0), found);
+    if (found == nullptr)
+        return false;
+    if (const TurnDown* t = standard_turn_down(d, f1))
+        return turns_down(*t, s.found_first);
+    return surely_incompatible(get_typex(f1, 0, 0), found);
 }
 
 bool stampable(const NODE* d)

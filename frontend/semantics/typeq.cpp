@@ -738,6 +738,13 @@ bool typex_at_rest()
     return typex_nesting == 0 && prefix_node == nullptr;
 }
 
+NODE* plain_formal_typex(NODE* formal)
+{
+    if (formal == nullptr || formal->nature != N_PARAM_SPEC || !typex_at_rest())
+        return nullptr;
+    return plain_type(formal, 0);
+}
+
 NODE* formal_typex(NODE* formal)
 {
     if (formal == nullptr || formal->nature != N_PARAM_SPEC || formal->generic_level != 0 ||

@@ -19,6 +19,9 @@ NODE* get_typex(NODE* node, int ignored, int mode);
 NODE* formal_typex(NODE* formal);
 // No type query is under way: the next one starts from scratch.
 bool typex_at_rest();
+// get_typex(formal, 0, 0) when it reads the formal's type mark at once (no
+// instance active, no query under way) and so changes nothing; else NULL.
+NODE* plain_formal_typex(NODE* formal);
 NODE* best_type(NODE* a, NODE* b);
 
 // Public forms, with internal and universal types mapped to STANDARD's.
