@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
-#include <unordered_set>
+#include <vector>
 
 #include <sys/mman.h>
 
@@ -282,9 +282,79 @@ struct TailEntry {
     long check_at;   // count at which the whole chain is checked again
 };
 
+namespace {
+
+// The member set: node addresses in an open-addressing table kept at most
+// half full, so that a write to a link that is no member costs one probe.
+// The slots used are listed, so that forgetting costs what was entered.
+class MemberSet {
+public:
+    bool count(const void* p) const
+    {
+        if (used_.empty())
+            return false;
+        for (size_t i = slot(p); slots_[i] != nullptr; i = (i + 1) & mask_)
+            if (slots_[i] == p)
+                return true;
+        return false;
+    }
+    void insert(const void* p)
+    {
+        if (2 * (used_.size() + 1) > slots_.size())
+            grow();
+        size_t i = slot(p);
+        while (slots_[i] != nullptr) {
+            if (slots_[i] == p)
+                return;
+            i = (i + 1) & mask_;
+        }
+        slots_[i] = p;
+        used_.push_back(i);
+    }
+    void clear()
+    {
+        for (size_t i : used_)
+            slots_[i] = nullptr;
+        used_.clear();
+    }
+
+private:
+    size_t slot(const void* p) const
+    {
+        return (size_t)((uintptr_t)p * 0x9E3779B97F4A7C15ull >> shift_) & mask_;
+    }
+    void grow()
+    {
+        std::vector<const void*> old;
+        old.reserve(used_.size());
+        for (size_t i : used_)
+            old.push_back(slots_[i]);
+        size_t size = slots_.empty() ? 1024 : 2 * slots_.size();
+        slots_.assign(size, nullptr);
+        mask_ = size - 1;
+        shift_ = 64;
+        for (size_t s = size; s > 1; s /= 2)
+            --shift_;
+        used_.clear();
+        for (const void* p : old) {
+            size_t i = slot(p);
+            while (slots_[i] != nullptr)
+                i = (i + 1) & mask_;
+            slots_[i] = p;
+            used_.push_back(i);
+        }
+    }
+    std::vector<const void*> slots_;
+    std::vector<size_t> used_;
+    size_t mask_ = 0;
+    unsigned shift_ = 64;
+};
+
+}  // namespace
+
 static TailEntry tails[TAIL_SLOTS];
 static int tail_victim = 0;
-static std::unordered_set<const void*> tail_members;
+static MemberSet tail_members;
 int tails_live = 0;
 
 static void forget_tails()

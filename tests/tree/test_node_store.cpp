@@ -246,6 +246,37 @@ TEST(NodeStore, LongListsKeepTheirOrderWhenChangedBetweenAppends)
     EXPECT_EQ(chain_of(rest).size(), 29u);
 }
 
+// Lists of thousands of nodes: every node stays a member of the remembered
+// list however large the member set grew, so that a cut anywhere is seen.
+TEST(NodeStore, VeryLongListsSeeACutAnywhere)
+{
+    struct Row {
+        int length;
+        int cut_after;   // index of the node whose link is cleared
+    };
+    const Row rows[] = {
+        {600, 1},    {1100, 1},   {2100, 1},    {3000, 1500}, {5000, 0},
+        {5000, 777}, {5000, 4998}, {9000, 1},   {9000, 6000}, {17000, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.length << " cut after " << r.cut_after);
+        std::vector<NODE*> nodes;
+        NODE* list = make_list(r.length, &nodes);
+        ASSERT_EQ(chain_of(list).size(), (size_t)r.length);
+        nodes[r.cut_after]->next = nullptr;
+        nodes.resize((size_t)r.cut_after + 1);
+        NODE* x = tok();
+        append_yytype(list, x);
+        nodes.push_back(x);
+        EXPECT_EQ(chain_of(list), nodes);
+        // Appends after the cut go on from the new last node.
+        NODE* y = tok();
+        append_yytype(list, y);
+        nodes.push_back(y);
+        EXPECT_EQ(chain_of(list), nodes);
+    }
+}
+
 TEST(NodeStore, AppendCostStaysLinear)
 {
     const int n = 300000;
