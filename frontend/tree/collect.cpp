@@ -362,8 +362,9 @@ public:
     void reserve(size_t n)
     {
         // Mostly empty, so that a word that is no candidate ends the probe
-        // at once.
-        if (slots_.size() >= 2 * n)
+        // at once; not much larger, so that the probes stay in the cache
+        // after one large sweep.
+        if (slots_.size() >= 2 * n && (slots_.size() <= 1024 || slots_.size() <= 16 * n))
             return;
         size_t size = 1024;
         while (size < 2 * n)

@@ -291,6 +291,33 @@ TEST(Collect, SweepFinishedGivesBackOnlyUnreachedServedNodes)
     }
 }
 
+// Sweeps of very different sizes in turn: after a large one the candidate
+// tables are smaller again, and each sweep still keeps exactly what its
+// roots reach.
+TEST(Collect, SweepsOfDifferentSizesKeepWhatTheirRootsReach)
+{
+    const int sizes[] = {20000, 3, 1, 5000, 2, 40000, 7};
+    for (int size : sizes) {
+        SCOPED_TRACE(size);
+        chain_watch = last_alloc;
+        std::vector<NODE*> made, roots;
+        for (int i = 0; i < size; ++i) {
+            made.push_back(token());
+            if (i % 3 == 0)
+                roots.push_back(made.back());
+        }
+        sweep_finished(roots.data(), (long)roots.size());
+        int wrong = 0;
+        for (int i = 0; i < size; ++i)
+            wrong += (made[(size_t)i]->nature == N_FREED) != (i % 3 != 0);
+        EXPECT_EQ(wrong, 0);
+        for (NODE* r : roots) {
+            NODE* p = r;
+            Xfree_node(&p);
+        }
+    }
+}
+
 // Only the nodes made since the boundary are looked at, and the parser's
 // debug switch turns the sweep off.
 TEST(Collect, SweepFinishedKeepsNodesBeforeItsBoundaryAndUnderDebug)
