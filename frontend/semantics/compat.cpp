@@ -617,6 +617,49 @@ static bool fixed_target_refuses(NODE* T, int nature, NODE* F)
     }
 }
 
+// Follows compat_inner and class_fit for a universal integer literal and a
+// plain N_TYPE target other than the universal integer: the note the
+// literal gets, -1 when turned down, whatever its note was before.
+bool literal_fit(NODE* T, int* fit)
+{
+    if (T == nullptr || T->nature != N_TYPE || T == get_universal_integer() || T == get_any_type())
+        return false;
+    switch (target_nature(T)) {
+    case integer:
+        *fit = T == get_internal_integer() ? 1 : T == get_standard_integer() ? 5 : 10;
+        return true;
+    case modular:
+        *fit = 6;
+        return true;
+    case float_type:
+    case fixed_type:
+    case fixed_digit_type:
+    case boolean_type:
+    case enumered:
+    case enumered_char:
+    case character_type:
+        *fit = -1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Follows compat_inner and class_fit for an expression whose subtype is the
+// plain N_TYPE F against the universal integer: 6 for an integer or modular
+// type, -1 for another class.
+bool universal_integer_fit(NODE* F, int* fit)
+{
+    NODE* ui = get_universal_integer();
+    if (F == nullptr || F->nature != N_TYPE || F == ui || F == get_any_type() ||
+        raw_nature(F) == classe || ui == nullptr || ui->nature != N_TYPE ||
+        target_nature(ui) != integer)
+        return false;
+    int fn = get_type_nature(F);
+    *fit = fn == integer || fn == modular ? 6 : -1;
+    return true;
+}
+
 bool surely_incompatible(NODE* expected, NODE* F)
 {
     return F != nullptr && turns_down(turn_down_of(expected), IncompatibleWith::Found(F));

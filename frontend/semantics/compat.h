@@ -33,6 +33,13 @@ NODE* plain_operand_type(NODE* expr);
 // numeric types neither of which is universal, or a fixed point target and
 // a type it never takes.
 bool surely_incompatible(NODE* expected, NODE* found);
+// The note a universal integer literal gets against the plain type T (-1:
+// turned down), when known without the test; the literal's note before
+// does not count.
+bool literal_fit(NODE* T, int* fit);
+// The note an expression of the plain type F gets against the universal
+// integer (-1: turned down), when known without the test.
+bool universal_integer_fit(NODE* F, int* fit);
 // The same test with the expected type's part done once, for many found
 // types against one expected type.
 class IncompatibleWith {

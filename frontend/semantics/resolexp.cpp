@@ -11,6 +11,7 @@
 #include "predef.h"
 #include "resolv.h"
 #include "sement.h"
+#include "sement_oper.h"
 #include "ficio.h"
 #include "systm.h"
 #include "tbsymb.h"
@@ -171,6 +172,60 @@ static NODE* formal_type(NODE* formal)
     return formal != nullptr ? formal_typex(formal) : nullptr;
 }
 
+// The interpretation of `op` by `candidate` once its operands are taken:
+// `l` and `r` the operand values the formals f1 (f2) took.
+NODE* oper_result(NODE* op, NODE* use_clause, NODE* candidate, NODE* f1, NODE* f2, NODE* left,
+                  NODE* l, NODE* r, NODE* disp)
+{
+    NODE* result = alloc_node_room(sizeof(t_spgm_call), op->name, 0, op->fichier, 0, 0, 0, 0);
+    result->nature = op->nature;
+    result->begin = op->begin;
+    result->end = op->end;
+    result->fresh = 0;
+    t_spgm_call& c = result->V.v_spgm_call;
+    c.begin_name = op->V.v_spgm_call.begin_name;
+    c.end_name = op->V.v_spgm_call.end_name;
+    if (pos_is_null(c.begin_name)) {
+        c.begin_name = op->begin;
+        c.end_name = op->end;
+    }
+    c.object = candidate;
+    c.operator_call = 1;
+    c.unresolved = 0;
+    c.dispatch = disp;
+    c.return_incomplet_type = candidate->V.v_spgm_spec.return_incomplet_type;
+    if (c.return_incomplet_type)
+        c.return_incomplet_type = get_is_incomplet_type(formal_type(candidate)) ? 1 : 0;
+    static IDENT* const right_id = symbol("RIGHT");
+    static IDENT* const left_id = symbol("LEFT");
+    NODE* ra = new_assoc(right_id, op, get_best(left != nullptr ? f2 : f1, r),
+                         left != nullptr ? f2 : f1);
+    NODE* list = ra;
+    if (left != nullptr) {
+        NODE* la = new_assoc(left_id, op, get_best(f1, l), f1);
+        la->V.v_param_assoc.next_sorted_param = ra;
+        la->next = ra;
+        list = la;
+        result->begin = la->begin;
+    }
+    result->end = ra->end;
+    c.param_association = list;
+    c.param_assoc_sorted = list;
+    set_parent(result, list);
+    set_note(result, max_note(left != nullptr ? operand_of(list) : nullptr, operand_of(ra)));
+    if (use_clause != nullptr) {
+        NODE* u = alloc_node(use_clause->name, 0, use_clause->fichier, 0, 0, 0, 0);
+        u->nature = N_USE_REFERENCE;
+        u->begin = use_clause->begin;
+        u->end = use_clause->end;
+        u->V.v_spgm_call.object = use_clause;
+        u->V.v_spgm_call.champ = result;
+        u->note = result->note;
+        result->V.v_spgm_call.selecteur = u;
+    }
+    return result;
+}
+
 NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* right)
 {
     if (op == nullptr || candidate == nullptr || right == nullptr)
@@ -205,52 +260,7 @@ NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* 
     }
     NODE* result = nullptr;
     if (ok) {
-        result = alloc_node_room(sizeof(t_spgm_call), op->name, 0, op->fichier, 0, 0, 0, 0);
-        result->nature = op->nature;
-        result->begin = op->begin;
-        result->end = op->end;
-        result->fresh = 0;
-        t_spgm_call& c = result->V.v_spgm_call;
-        c.begin_name = op->V.v_spgm_call.begin_name;
-        c.end_name = op->V.v_spgm_call.end_name;
-        if (pos_is_null(c.begin_name)) {
-            c.begin_name = op->begin;
-            c.end_name = op->end;
-        }
-        c.object = candidate;
-        c.operator_call = 1;
-        c.unresolved = 0;
-        c.dispatch = disp;
-        c.return_incomplet_type = candidate->V.v_spgm_spec.return_incomplet_type;
-        if (c.return_incomplet_type)
-            c.return_incomplet_type = get_is_incomplet_type(formal_type(candidate)) ? 1 : 0;
-        static IDENT* const right_id = symbol("RIGHT");
-        static IDENT* const left_id = symbol("LEFT");
-        NODE* ra = new_assoc(right_id, op, get_best(left != nullptr ? f2 : f1, r),
-                             left != nullptr ? f2 : f1);
-        NODE* list = ra;
-        if (left != nullptr) {
-            NODE* la = new_assoc(left_id, op, get_best(f1, l), f1);
-            la->V.v_param_assoc.next_sorted_param = ra;
-            la->next = ra;
-            list = la;
-            result->begin = la->begin;
-        }
-        result->end = ra->end;
-        c.param_association = list;
-        c.param_assoc_sorted = list;
-        set_parent(result, list);
-        set_note(result, max_note(left != nullptr ? operand_of(list) : nullptr, operand_of(ra)));
-        if (use_clause != nullptr) {
-            NODE* u = alloc_node(use_clause->name, 0, use_clause->fichier, 0, 0, 0, 0);
-            u->nature = N_USE_REFERENCE;
-            u->begin = use_clause->begin;
-            u->end = use_clause->end;
-            u->V.v_spgm_call.object = use_clause;
-            u->V.v_spgm_call.champ = result;
-            u->note = result->note;
-            result->V.v_spgm_call.selecteur = u;
-        }
+        result = oper_result(op, use_clause, candidate, f1, f2, left, l, r, disp);
         if (tracing())
             trace("check_oper :%d:%d: candidat %s %s accepte note:%d\n", pos_line(op->begin),
                   pos_col(op->begin), name_or(t1, "???"), name_or(t2, "---"), result->note);
@@ -364,6 +374,54 @@ NODE* resolve_range(NODE* range)
     if (range == nullptr || range->nature != N_RANGE)
         return range;
     return resolve_pair(range, range->V.v_range.first, range->V.v_range.last, true, true);
+}
+
+bool resolve_integer_range_of_bound(NODE* range, NODE* type, NODE** chosen)
+{
+    NODE* ui = get_universal_integer();
+    NODE* high = range != nullptr ? range->V.v_range.last : nullptr;
+    if (high == nullptr || !is_deferred_bound(range->V.v_range.first) || mark_instance() != 0 ||
+        fe_parser_debug() || fe_trace_file != nullptr || !typex_at_rest() ||
+        high->nature != N_INT_VALUE || get_any_integer_type() != ui || type == nullptr ||
+        type->nature != N_TYPE || get_typex(high, 0, 0) != ui)
+        return false;
+    // resolve_pair keeps the interpretations the high bound's universal
+    // integer takes; the definition keeps those any integer type takes
+    // (the same), then those of the type itself, passing the others over.
+    const std::vector<BoundCandidate>& all = deferred_bound_candidates();
+    const IncompatibleWith own(type);
+    std::vector<std::pair<size_t, int>> chosen_ones;
+    size_t taken = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        NODE* t = plain_result_type(all[i].decl, 1);
+        int fit = 0;
+        if (t == nullptr || t->nature != N_TYPE || t->V.v_type.type_origin == 2 ||
+            !universal_integer_fit(t, &fit))
+            return false;
+        if (fit < 0)
+            continue;
+        ++taken;
+        if (t == type)
+            chosen_ones.emplace_back(i, fit);
+        else if (!own.surely(IncompatibleWith::Found(t)))
+            return false;
+    }
+    if (taken < 2)
+        return false;
+    STR_SOL acc = {};
+    for (const auto& one : chosen_ones) {
+        NODE* x = deferred_bound_interpretation(all[one.first]);
+        conv_spgm_call(x);
+        set_note(x, one.second);
+        conv_spgm_call(high);
+        NODE* made = with_operands(range, x, high, true);
+        // The type's own filter matches it directly.
+        set_note(made, one.second > 0 ? one.second - 1 : 0);
+        add_sol(made, &acc, made->note);
+    }
+    forget_deferred_bound();
+    *chosen = acc.solution;
+    return true;
 }
 
 NODE* prefer_root_integer(NODE* ranges)

@@ -22,6 +22,16 @@ NODE* resolve_oper(NODE* op);
 void resolve_constant(NODE* number);
 // A resolved copy of `op` bound to one candidate operator, or NULL.
 NODE* check_oper(NODE* op, NODE* use_clause, NODE* candidate, NODE* left, NODE* right);
+// The copy check_oper makes of `op` bound to `candidate` once the formals
+// f1 (f2) took the operand values l (left operand) and r.
+NODE* oper_result(NODE* op, NODE* use_clause, NODE* candidate, NODE* f1, NODE* f2, NODE* left,
+                  NODE* l, NODE* r, NODE* disp);
+// The range of an integer type definition of `type` whose low bound is a
+// deferred bound (sement_oper.h) and whose high bound is an integer
+// literal: what resolve_range and the filters of the definition (any
+// integer type, then the type itself) choose, built alone; false when the
+// bound's interpretations must be built for the usual way.
+bool resolve_integer_range_of_bound(NODE* range, NODE* type, NODE** chosen);
 // The first interpretation of a call statement that is a procedure or
 // entry call.
 NODE* filtre_spgm_call(NODE* multi);

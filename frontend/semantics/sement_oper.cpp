@@ -21,9 +21,11 @@
 #include "resolexp.h"
 #include "resolv.h"
 #include "scope.h"
+#include "sement.h"
 #include "ficio.h"
 #include "systm.h"
 #include "tbsymb.h"
+#include "typeq.h"
 
 namespace {
 
@@ -155,6 +157,9 @@ struct OperSearch {
     IncompatibleWith::Found found_first{nullptr};   // operand_type, once typed
     IncompatibleWith::Found passing{nullptr};   // the type candidates are passed over by
     std::vector<IncompatibleWith::Found> alternatives;   // or the types of the left operand's
+    // The candidates taking the literal operand whose interpretations are
+    // not built yet (see take_literal), or NULL.
+    std::vector<BoundCandidate>* pending = nullptr;
 };
 
 // Operands that resolve_expr gives back as they are.
@@ -262,6 +267,54 @@ bool stampable(const NODE* d)
            d->nature == N_GENERIC_SUBROUTINE_PARAM;
 }
 
+// The deferred bound of constr_low_bound: its operator, its literal and the
+// candidates taking it, in the order the search found them.
+struct DeferredBound {
+    NODE* op = nullptr;
+    NODE* operand = nullptr;
+    std::vector<BoundCandidate> candidates;
+};
+DeferredBound deferred_bound;
+
+// The interpretations of the pending candidates, built in their order as
+// check_oper builds them, go to the search's solutions; the search goes on
+// without pending candidates.
+void build_pending(OperSearch& s)
+{
+    std::vector<BoundCandidate>* list = s.pending;
+    s.pending = nullptr;
+    for (const BoundCandidate& c : *list) {
+        NODE* r = bound_interpretation(s.op, s.right, c);
+        add_sol(r, &s.acc, r->note);
+    }
+    list->clear();
+}
+
+enum class Taken { yes, no, unknown };
+
+// Whether check_oper takes the integer literal operand of a unary operator
+// by a candidate whose one formal is of a plain type, found as check_oper
+// finds it (the same queries, no instance pushed): its interpretation is
+// not built. unknown: check_oper must run.
+Taken take_literal(OperSearch& s, NODE* d, NODE* clause)
+{
+    if (clause != nullptr || d->nature != N_SPGM_SPEC || d->generic_level != 0 ||
+        d->V.v_spgm_spec.return_incomplet_type || mark_instance() != 0)
+        return Taken::unknown;
+    NODE* f1 = get_param(d);
+    if (f1 == nullptr || f1->next != nullptr)
+        return Taken::unknown;
+    NODE* t1 = formal_typex(f1);
+    release_instance(0);
+    int fit = 0;
+    if (!literal_fit(t1, &fit))
+        return Taken::unknown;
+    if (fit < 0)
+        return Taken::no;
+    s.pending->push_back(BoundCandidate{d, f1, fit});
+    return Taken::yes;
+}
+
 bool try_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
 {
     if (stampable(d) && search_stamp_of(d) == s.acc.stamp)
@@ -275,6 +328,18 @@ bool try_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
     m.entity = d;
     m.kind = N_REFERENCE;
     check_matched(s.op, 1, &m, &m);
+    if (s.pending != nullptr) {
+        switch (take_literal(s, d, clause)) {
+        case Taken::yes:
+            s.count++;
+            return true;
+        case Taken::no:
+            return false;
+        case Taken::unknown:
+            build_pending(s);
+            break;
+        }
+    }
     NODE* r = check_oper(s.op, clause, d, s.left, s.right);
     if (r == nullptr)
         return false;
@@ -878,7 +943,9 @@ t_nature search_table_op(IDENT* designator)
     return N_SPGM_CALL;
 }
 
-NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
+// defer: a unary operator's integer literal operand whose interpretations
+// may stay unbuilt (constr_low_bound).
+static NODE* search_oper_x(NODE* op, NODE* left, NODE* right, NODE* expected, bool defer)
 {
     if (op == nullptr)
         return nullptr;
@@ -896,6 +963,11 @@ NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
     s.typed = false;
     s.operand_type = nullptr;
     s.pass_over = PassOver::unknown;
+    if (defer && s.quick && left == nullptr && right->nature == N_INT_VALUE &&
+        typex_at_rest() && get_typex(right, 0, 1) == get_universal_integer()) {
+        deferred_bound.candidates.clear();
+        s.pending = &deferred_bound.candidates;
+    }
     SCOPE* start = get_search_top_scope();
     PlainTypeMemo memo;
     walk_declarations(s, start);
@@ -903,12 +975,25 @@ NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
         walk_uses(s, start);
     if (!s.acc.stop_flag)
         walk_use_types(s, start);
+    // Two or more candidates took the literal: the literal's note is the
+    // last one's, as check_oper leaves it.
+    bool deferred = false;
+    if (s.pending != nullptr) {
+        if (s.pending->size() >= 2) {
+            deferred = true;
+            set_note(right, s.pending->back().fit);
+            deferred_bound.op = op;
+            deferred_bound.operand = right;
+        } else {
+            build_pending(s);
+        }
+    }
     const char* designator = op->name != nullptr ? name(op->name) : "";
     trace("scope   : search %s :  %d/%d  found %d solutions\n", designator, pos_line(op->begin),
           pos_col(op->begin), s.count);
     if (s.count == 0)
         trace_scopes(start);
-    NODE* result = s.acc.solution;
+    NODE* result = deferred ? op : s.acc.solution;
     if (result == nullptr) {
         // Reported once: when an operand is itself an operation or name
         // already reported, this failure follows from it.
@@ -929,7 +1014,12 @@ NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
     return result;
 }
 
-NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
+NODE* search_oper(NODE* op, NODE* left, NODE* right, NODE* expected)
+{
+    return search_oper_x(op, left, right, expected, false);
+}
+
+static NODE* constr_oper_x(NODE* left, NODE* op, NODE* right, NODE* expected, bool defer)
 {
     if (op == nullptr)
         return nullptr;
@@ -972,5 +1062,60 @@ NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
         l = left;
     if (r == nullptr)
         r = right;
-    return search_oper(op, l, r, expected);
+    return search_oper_x(op, l, r, expected, defer);
+}
+
+NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
+{
+    return constr_oper_x(left, op, right, expected, false);
+}
+
+NODE* constr_low_bound(NODE* op, NODE* operand)
+{
+    deferred_bound.op = nullptr;
+    deferred_bound.candidates.clear();
+    return constr_oper_x(nullptr, op, operand, get_any_type(), true);
+}
+
+bool is_deferred_bound(const NODE* bound)
+{
+    return bound != nullptr && bound == deferred_bound.op && !deferred_bound.candidates.empty();
+}
+
+const std::vector<BoundCandidate>& deferred_bound_candidates()
+{
+    return deferred_bound.candidates;
+}
+
+NODE* bound_interpretation(NODE* op, NODE* operand, const BoundCandidate& c)
+{
+    set_note(operand, c.fit);
+    return oper_result(op, nullptr, c.decl, c.formal, nullptr, nullptr, nullptr, operand, nullptr);
+}
+
+NODE* deferred_bound_interpretation(const BoundCandidate& c)
+{
+    return bound_interpretation(deferred_bound.op, deferred_bound.operand, c);
+}
+
+void forget_deferred_bound()
+{
+    if (!deferred_bound.candidates.empty())
+        set_note(deferred_bound.operand, deferred_bound.candidates.back().fit);
+    deferred_bound.op = nullptr;
+    deferred_bound.operand = nullptr;
+    deferred_bound.candidates.clear();
+}
+
+NODE* bound_interpretations(NODE* bound)
+{
+    if (!is_deferred_bound(bound))
+        return bound;
+    STR_SOL acc = {};
+    for (const BoundCandidate& c : deferred_bound.candidates) {
+        NODE* r = deferred_bound_interpretation(c);
+        add_sol(r, &acc, r->note);
+    }
+    forget_deferred_bound();
+    return acc.solution;
 }

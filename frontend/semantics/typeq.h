@@ -22,6 +22,10 @@ bool typex_at_rest();
 // get_typex(formal, 0, 0) when it reads the formal's type mark at once (no
 // instance active, no query under way) and so changes nothing; else NULL.
 NODE* plain_formal_typex(NODE* formal);
+// The result type of a function specification, or of an operator call
+// naming it directly, when a type query reads it at once (get_typex gives
+// the same); NULL when the query must walk.
+NODE* plain_result_type(NODE* spec, int mode);
 NODE* best_type(NODE* a, NODE* b);
 
 // Public forms, with internal and universal types mapped to STANDARD's.

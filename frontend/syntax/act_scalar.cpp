@@ -4,10 +4,12 @@
 
 #include <cstring>
 
+#include "act_expr.h"
 #include "act_stmt.h"
 #include "actutil.h"
 #include "attrib.h"
 #include "derive.h"
+#include "incstack.h"
 #include "lexical.h"
 #include "lookup.h"
 #include "noeud.h"
@@ -16,6 +18,7 @@
 #include "resolexp.h"
 #include "scope.h"
 #include "sement.h"
+#include "sement_oper.h"
 #include "systm.h"
 #include "tbsymb.h"
 #include "typeq.h"
@@ -39,8 +42,29 @@ NODE* act_range_keyword(NODE* range_kw, NODE* range)
     return range;
 }
 
+// The integer type whose definition's range is being read, and the range
+// chosen at once from a deferred low bound (the range node and the choice).
+static NODE* integer_range_type = nullptr;
+static NODE* chosen_range_node = nullptr;
+static NODE* chosen_range = nullptr;
+
+NODE* act_unary_adding(NODE* before, NODE* op, NODE* operand)
+{
+    // The first operator of an integer type definition's range, on a
+    // literal, with the range's ".." next: the range's low bound.
+    if (before != nullptr && before == integer_range_type && operand != nullptr &&
+        operand->nature == N_INT_VALUE && lasttok == TK_DOT_DOT && op != nullptr &&
+        op->nature == N_LEXICAL)
+        return constr_low_bound(op, operand);
+    return act_unary(op, operand);
+}
+
 NODE* act_range(NODE* low, NODE* dots, NODE* high, int real)
 {
+    const bool deferred = is_deferred_bound(low);
+    if (deferred && (real || high == nullptr || high->nature == N_PARAMETER_STUB ||
+                     high->nature != N_INT_VALUE))
+        low = bound_interpretations(low);
     if (low == nullptr || high == nullptr) {
         release(dots);
         return low;
@@ -62,6 +86,25 @@ NODE* act_range(NODE* low, NODE* dots, NODE* high, int real)
         r->V.v_range.first = f != nullptr ? f : resolve_expr(low, get_any_integer_type());
         NODE* l = resolve_expr(high, get_any_float_type());
         r->V.v_range.last = l != nullptr ? l : resolve_expr(high, get_any_integer_type());
+    } else if (is_deferred_bound(low)) {
+        // The bound's interpretations would stay as they are; the range
+        // of the definition may be chosen without them.
+        r->V.v_range.first = low;
+        r->V.v_range.last = resolve_expr(high, get_any_type());
+        r->V.v_range.subtype = nullptr;
+        r->node_type = nullptr;
+        set_parent(r, r->V.v_range.last);
+        NODE* chosen = nullptr;
+        if (resolve_integer_range_of_bound(r, integer_range_type, &chosen)) {
+            chosen_range_node = r;
+            chosen_range = chosen;
+            return r;
+        }
+        NODE* all = bound_interpretations(low);
+        r->V.v_range.first = resolve_expr(all, get_any_type());
+        r->node_type = get_type(r->V.v_range.first, 0);
+        set_parent(r, r->V.v_range.first);
+        return resolve_range(r);
     } else {
         r->V.v_range.first = resolve_expr(low, get_any_type());
         r->V.v_range.last = resolve_expr(high, get_any_type());
@@ -139,14 +182,24 @@ NODE* act_numeric_type_start(NODE* keyword, int nature)
         return nullptr;
     make_type(keyword, nature);
     add_primitives(keyword, curr_inc_type, 1);
+    if (nature == integer) {
+        integer_range_type = keyword;
+        chosen_range_node = chosen_range = nullptr;
+    }
     return keyword;
 }
 
 NODE* act_integer_type(NODE* t, NODE* range)
 {
-    NODE* r = resolve_expr(range, get_any_integer_type());
-    if (r != nullptr && r->nature == N_MULTI_SOL)
-        r = resolve_expr(range, t);
+    NODE* r;
+    if (range != nullptr && range == chosen_range_node) {
+        r = chosen_range;
+    } else {
+        r = resolve_expr(range, get_any_integer_type());
+        if (r != nullptr && r->nature == N_MULTI_SOL)
+            r = resolve_expr(range, t);
+    }
+    integer_range_type = chosen_range_node = chosen_range = nullptr;
     t->V.v_type.V.v_type_integer.range = r;
     set_parent(t, range);
     return t;

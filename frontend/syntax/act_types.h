@@ -55,6 +55,10 @@ NODE* act_private_extension(NODE* type, NODE* constraint, NODE* with, NODE* priv
 // Scalar types and ranges.
 NODE* act_range_keyword(NODE* range_kw, NODE* range);
 NODE* act_range(NODE* low, NODE* dots, NODE* high, int real);
+// A unary adding operator and its operand; `before` is the value under them
+// on the parser's stack (the low bound of an integer type definition's
+// range follows the definition's start).
+NODE* act_unary_adding(NODE* before, NODE* op, NODE* operand);
 NODE* act_attribute_range(NODE* prefix, NODE* tick, NODE* range_kw, NODE* open, NODE* arg,
                           NODE* close);
 NODE* act_enumeration_type(NODE* open, NODE* literals, NODE* close);

@@ -551,7 +551,7 @@ static int yylex(void) { return adalex(); }
 /* 465 */ relational_operator: TK_GE ;
 /* 466 */ membership_operator: TK_IN ;
 /* 467 */ membership_operator: TK_NOT TK_IN { $$ = act_combined_operator($1, $2, TK_NOT_IN, "NOT IN"); } ;
-/* 468 */ simple_expression: unary_adding_operator term { $$ = act_unary($1, $2); } ;
+/* 468 */ simple_expression: unary_adding_operator term { $$ = act_unary_adding($0, $1, $2); } ;
 /* 469 */ simple_expression: term ;
 /* 470 */ simple_expression: simple_expression binary_adding_operator term { $$ = act_binary($1, $2, $3, OPER_ANY); } ;
 /* 471 */ unary_adding_operator: '+' ;
