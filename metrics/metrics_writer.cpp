@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
+#include <QTextCodec>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -58,10 +60,110 @@ QString fixed2(double v)
     return QStringLiteral("%1").arg(v, 0, 'f', 2);
 }
 
+QTextCodec* utf8Codec()
+{
+    static QTextCodec* const codec = QTextCodec::codecForName("UTF-8");
+    return codec;
+}
+
+// The text of the file in UTF-8, as a text stream with that codec writes it.
+class Out
+{
+public:
+    Out& operator<<(const char* text)
+    {
+        bytes_.append(text);
+        return *this;
+    }
+    Out& operator<<(long long v)
+    {
+        char digits[24];
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, v);
+        bytes_.append(digits, static_cast<size_t>(r.ptr - digits));
+        return *this;
+    }
+    Out& operator<<(int v) { return *this << static_cast<long long>(v); }
+    Out& operator<<(const QString& text)
+    {
+        if (isAscii(text)) {
+            for (QChar c : text)
+                bytes_.push_back(static_cast<char>(c.unicode()));
+        } else {
+            const QByteArray b = utf8Codec()->fromUnicode(text);
+            bytes_.append(b.constData(), static_cast<size_t>(b.size()));
+        }
+        return *this;
+    }
+    // text with the XML escapes
+    void escape(const char* text)
+    {
+        for (const char* p = text; *p != '\0'; ++p) {
+            if (static_cast<unsigned char>(*p) >= 0x80) {
+                escape(QString::fromLatin1(text));
+                return;
+            }
+        }
+        for (const char* p = text; *p != '\0'; ++p)
+            escapeAscii(static_cast<ushort>(*p));
+    }
+    void escape(const QString& text)
+    {
+        if (!isAscii(text)) {
+            *this << escaped(text);
+            return;
+        }
+        for (QChar c : text)
+            escapeAscii(c.unicode());
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    void escapeAscii(ushort u)
+    {
+        switch (u) {
+        case '&': bytes_.append("&amp;"); break;
+        case '"': bytes_.append("&quot;"); break;
+        case '<': bytes_.append("&lt;"); break;
+        case '>': bytes_.append("&gt;"); break;
+        default:
+            if (notXmlChar(u))
+                bytes_.append("\xEF\xBF\xBD");   // U+FFFD
+            else
+                bytes_.push_back(static_cast<char>(u));
+            break;
+        }
+    }
+    static bool isAscii(const QString& text)
+    {
+        for (QChar c : text)
+            if (c.unicode() >= 0x80)
+                return false;
+        return true;
+    }
+
+    std::string bytes_;
+};
+
+struct Escaped
+{
+    const QString& text;
+};
+
+Out& operator<<(Out& out, const Escaped& e)
+{
+    out.escape(e.text);
+    return out;
+}
+
+Escaped xml(const QString& text)
+{
+    return Escaped{text};
+}
+
 class Writer
 {
 public:
-    Writer(QTextStream& out, const MetricFile* file)
+    Writer(Out& out, const MetricFile* file)
         : out_(out), file_(file), objectProperty_(file->objectProperty != 0)
     {
     }
@@ -70,8 +172,8 @@ public:
     {
         out_ << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
         out_ << "<!-- Metrics Writer V1.0 -->\n";
-        out_ << "<FILE Name=\"" << escaped(file_->fileName) << "\" Dir=\""
-             << escaped(file_->dirName) << "\">\n";
+        out_ << "<FILE Name=\"" << xml(file_->fileName) << "\" Dir=\""
+             << xml(file_->dirName) << "\">\n";
         writeItemList(file_->items, QString(""));
         out_ << "<METRICS>\n";
         writeHalstead(file_->metrics);
@@ -79,7 +181,7 @@ public:
         out_ << "</METRICS>\n";
         if (file_->errorCount != 0) {
             out_ << "<OUTPUT Error=\"1\">\n";
-            out_ << escaped(file_->errorText) << "\n";
+            out_ << xml(file_->errorText) << "\n";
         } else {
             out_ << "<OUTPUT Error=\"0\">\n";
         }
@@ -122,12 +224,12 @@ private:
         if (!showMetrics && !item->child)
             return;
 
-        out_ << "<" << kindName << " Name=\"" << escaped(item->name) << "\" Line=\"" << item->line
+        out_ << "<" << kindName << " Name=\"" << xml(item->name) << "\" Line=\"" << item->line
              << "\" ";
         if (item->kind == MI_METHOD || item->kind == MI_CONSTRUCTOR
             || item->kind == MI_DESTRUCTOR) {
             const QString& cls = item->className.isNull() ? defaultClass : item->className;
-            out_ << " Class=\"" << escaped(cls) << "\"";
+            out_ << " Class=\"" << xml(cls) << "\"";
         }
         out_ << ">\n";
 
@@ -140,9 +242,9 @@ private:
         if (item->calls) {
             out_ << "<CALLS>\n";
             for (const MetricCall* call = item->calls; call; call = call->next) {
-                out_ << " <CALL Name=\"" << escaped(call->name) << "\" ";
+                out_ << " <CALL Name=\"" << xml(call->name) << "\" ";
                 if (!call->className.isNull())
-                    out_ << "class=\"" << escaped(call->className) << "\" ";
+                    out_ << "class=\"" << xml(call->className) << "\" ";
                 out_ << "/>\n";
             }
             out_ << "</CALLS>\n";
@@ -151,10 +253,11 @@ private:
         out_ << "</" << kindName << ">\n";
     }
 
-    void metricLine(const char* key, const QString& value)
+    template <typename Value> void metricLine(const char* key, const Value& value)
     {
-        out_ << "<METRIC Key=\"" << escaped(QLatin1String(key)) << "\" Value=\"" << value
-             << "\"/>\n";
+        out_ << "<METRIC Key=\"";
+        out_.escape(key);
+        out_ << "\" Value=\"" << value << "\"/>\n";
     }
 
     void writeGroup(const MetricValue* list, int group)
@@ -165,7 +268,7 @@ private:
                 continue;
             if (def->objectFlag && !objectProperty_)
                 continue;
-            metricLine(def->name, QString::number(list[i].value));
+            metricLine(def->name, list[i].value);
         }
     }
 
@@ -203,8 +306,8 @@ private:
         const double errors = volume / 3000.0;
         const double testingTime = effort / 18.0;
 
-        metricLine("n1_n2", QString::number(n));
-        metricLine("N1_N2", QString::number(bigN));
+        metricLine("n1_n2", n);
+        metricLine("N1_N2", bigN);
         metricLine("Volume", fixed2(volume));
         metricLine("Difficulty", fixed2(difficulty));
         metricLine("Effort", fixed2(effort));
@@ -212,7 +315,7 @@ private:
         metricLine("TestingTime", fixed2(testingTime));
     }
 
-    QTextStream& out_;
+    Out& out_;
     const MetricFile* file_;
     bool objectProperty_;
 };
@@ -228,13 +331,25 @@ void reportCannotWrite(const QString& path)
 
 QString metricFileXml(const MetricFile* file)
 {
-    QString text;
     if (!file)
-        return text;
-    QTextStream out(&text);
+        return QString();
+    Out out;
     Writer(out, file).writeFile();
-    out.flush();
-    return text;
+    return QString::fromUtf8(out.bytes().data(), static_cast<int>(out.bytes().size()));
+}
+
+static bool writeAll(QIODevice& device, const std::string& bytes)
+{
+    const char* p = bytes.data();
+    qint64 left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        const qint64 n = device.write(p, left);
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
 }
 
 // A device or pipe given as the target is written in place: it cannot be
@@ -246,11 +361,9 @@ static int writeInPlace(const MetricFile* file, const QString& path)
         reportCannotWrite(path);
         return 1;
     }
-    QTextStream stream(&out);
-    stream.setCodec("UTF-8");
-    Writer(stream, file).writeFile();
-    stream.flush();
-    const bool written = stream.status() == QTextStream::Ok && out.error() == QFileDevice::NoError;
+    Out text;
+    Writer(text, file).writeFile();
+    const bool written = writeAll(out, text.bytes()) && out.error() == QFileDevice::NoError;
     out.close();
     if (!written || out.error() != QFileDevice::NoError) {
         reportCannotWrite(path);
@@ -275,11 +388,9 @@ int writeMetricFileXml(const MetricFile* file, const QString& path)
         reportCannotWrite(path);
         return 1;
     }
-    QTextStream stream(&out);
-    stream.setCodec("UTF-8");
-    Writer(stream, file).writeFile();
-    stream.flush();
-    if (stream.status() != QTextStream::Ok) {
+    Out text;
+    Writer(text, file).writeFile();
+    if (!writeAll(out, text.bytes())) {
         out.cancelWriting();
         out.commit();
         reportCannotWrite(path);
