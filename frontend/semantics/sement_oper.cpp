@@ -410,12 +410,22 @@ struct PlanKeyHash {
     }
 };
 
+// The positions of a run as the first-operand rule reads them, for one
+// number of operands: those any operand type other than a universal one
+// tries, and those only an operand of the item's first formal type tries.
+struct FirstOperandSplit {
+    bool built = false;
+    std::vector<unsigned> always;
+    std::unordered_map<const NODE*, std::vector<unsigned>> own;
+};
+
 struct RunIndex {
     int walks = 0;               // walks of the run since the last change
     bool built = false;
     bool too_short = false;
     std::vector<RunItem> items;
     std::unordered_map<PlanKey, RunPlan, PlanKeyHash> plans;
+    FirstOperandSplit split[2];  // by the number of operands, less one
     bool after_known = false;    // the homograph after the run, in the next tree
     NODE* after = nullptr;
     CTX_SEARCH after_cursor = {};
@@ -513,6 +523,7 @@ IncompatibleWith formal_key(NODE* formal)
 void build_run(RunIndex& run, SCOPE* tree, NODE* first, const CTX_SEARCH& at)
 {
     run.items.clear();
+    run.split[0] = run.split[1] = FirstOperandSplit();
     CTX_SEARCH cur = at;
     for (NODE* d = first; d != nullptr && cur.scope == tree;
          d = find_next_in_scope(tree, d, &cur)) {
@@ -600,6 +611,35 @@ void fill_plan(const OperSearch& s, const RunIndex& run, RunPlan& plan)
 // The plan of the run for this search's pass-over rule and operand type,
 // kept with the run when one operand type decides it, else read into
 // `scratch`.
+// The plan of the first-operand rule for an operand type that is no
+// universal one, from the run's split (see passed_over): the same positions
+// as fill_plan reads, without reading every item.
+void split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
+{
+    const unsigned char formals = s.left != nullptr ? 2 : 1;
+    FirstOperandSplit& split = run.split[formals - 1];
+    if (!split.built) {
+        for (size_t i = 0; i < run.items.size(); ++i) {
+            const RunItem& item = run.items[i];
+            if (item.spec && item.formals != formals)
+                continue;
+            if (!item.spec || item.first.target() == nullptr)
+                split.always.push_back((unsigned)i);
+            else
+                split.own[item.first.target()].push_back((unsigned)i);
+        }
+        split.built = true;
+    }
+    auto own = split.own.find(s.passing.type);
+    if (own == split.own.end()) {
+        plan.tried = split.always;
+        return;
+    }
+    plan.tried.resize(split.always.size() + own->second.size());
+    std::merge(split.always.begin(), split.always.end(), own->second.begin(), own->second.end(),
+               plan.tried.begin());
+}
+
 const RunPlan& plan_of(const OperSearch& s, RunIndex& run, RunPlan& scratch)
 {
     if (s.pass_over == PassOver::alternatives_first) {
@@ -611,7 +651,11 @@ const RunPlan& plan_of(const OperSearch& s, RunIndex& run, RunPlan& scratch)
     if (found != run.plans.end())
         return found->second;
     RunPlan& plan = run.plans[key];
-    fill_plan(s, run, plan);
+    if (s.pass_over == PassOver::first_operand && s.passing.type != nullptr &&
+        !s.passing.universal_integer && !s.passing.universal_real)
+        split_plan(s, run, plan);
+    else
+        fill_plan(s, run, plan);
     return plan;
 }
 
