@@ -620,11 +620,12 @@ static bool fixed_target_refuses(NODE* T, int nature, NODE* F)
 // Follows compat_inner and class_fit for a universal integer literal and a
 // plain N_TYPE target other than the universal integer: the note the
 // literal gets, -1 when turned down, whatever its note was before.
-bool literal_fit(NODE* T, int* fit)
+bool literal_fit(NODE* T, int* fit, int* nature)
 {
     if (T == nullptr || T->nature != N_TYPE || T == get_universal_integer() || T == get_any_type())
         return false;
-    switch (target_nature(T)) {
+    *nature = target_nature(T);
+    switch (*nature) {
     case integer:
         *fit = T == get_internal_integer() ? 1 : T == get_standard_integer() ? 5 : 10;
         return true;
@@ -645,17 +646,27 @@ bool literal_fit(NODE* T, int* fit)
     }
 }
 
-// Follows compat_inner and class_fit for an expression whose subtype is the
-// plain N_TYPE F against the universal integer: 6 for an integer or modular
-// type, -1 for another class.
-bool universal_integer_fit(NODE* F, int* fit)
+bool universal_integer_matched_as_integer()
 {
     NODE* ui = get_universal_integer();
-    if (F == nullptr || F->nature != N_TYPE || F == ui || F == get_any_type() ||
-        raw_nature(F) == classe || ui == nullptr || ui->nature != N_TYPE ||
-        target_nature(ui) != integer)
+    return ui != nullptr && ui->nature == N_TYPE && target_nature(ui) == integer;
+}
+
+// Follows compat_inner and class_fit for an expression whose subtype is the
+// plain N_TYPE F against the universal integer (matched as an integer
+// type): 6 for an integer or modular type, -1 for another class.
+bool universal_integer_fit(NODE* F, int matched, int* fit)
+{
+    if (F == nullptr || F->nature != N_TYPE || F == get_universal_integer() ||
+        F == get_any_type())
         return false;
-    int fn = get_type_nature(F);
+    int raw = raw_nature(F);
+    if (raw == classe)
+        return false;
+    // The nature it is matched by is its own for the other classes.
+    int fn = matched >= 0 && raw != G_discrete && raw != any_fixed && raw != any_scalar
+                 ? matched
+                 : (int)get_type_nature(F);
     *fit = fn == integer || fn == modular ? 6 : -1;
     return true;
 }

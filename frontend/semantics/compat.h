@@ -35,11 +35,15 @@ NODE* plain_operand_type(NODE* expr);
 bool surely_incompatible(NODE* expected, NODE* found);
 // The note a universal integer literal gets against the plain type T (-1:
 // turned down), when known without the test; the literal's note before
-// does not count.
-bool literal_fit(NODE* T, int* fit);
+// does not count. *nature: the nature T is matched by.
+bool literal_fit(NODE* T, int* fit, int* nature);
+// Whether the universal integer is matched as an integer type (the test
+// universal_integer_fit follows).
+bool universal_integer_matched_as_integer();
 // The note an expression of the plain type F gets against the universal
-// integer (-1: turned down), when known without the test.
-bool universal_integer_fit(NODE* F, int* fit);
+// integer (-1: turned down), when known without the test; `matched`: the
+// nature F is matched by as a target when known, else -1.
+bool universal_integer_fit(NODE* F, int matched, int* fit);
 // The same test with the expected type's part done once, for many found
 // types against one expected type.
 class IncompatibleWith {

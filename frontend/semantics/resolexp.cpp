@@ -383,7 +383,8 @@ bool resolve_integer_range_of_bound(NODE* range, NODE* type, NODE** chosen)
     if (high == nullptr || !is_deferred_bound(range->V.v_range.first) || mark_instance() != 0 ||
         fe_parser_debug() || fe_trace_file != nullptr || !typex_at_rest() ||
         high->nature != N_INT_VALUE || get_any_integer_type() != ui || type == nullptr ||
-        type->nature != N_TYPE || get_typex(high, 0, 0) != ui)
+        type->nature != N_TYPE || get_typex(high, 0, 0) != ui ||
+        !universal_integer_matched_as_integer())
         return false;
     // resolve_pair keeps the interpretations the high bound's universal
     // integer takes; the definition keeps those any integer type takes
@@ -395,8 +396,9 @@ bool resolve_integer_range_of_bound(NODE* range, NODE* type, NODE** chosen)
     for (size_t i = 0; i < all.size(); ++i) {
         NODE* t = plain_result_type(all[i].decl, 1);
         int fit = 0;
+        const int matched = t == all[i].formal_type ? all[i].formal_nature : -1;
         if (t == nullptr || t->nature != N_TYPE || t->V.v_type.type_origin == 2 ||
-            !universal_integer_fit(t, &fit))
+            !universal_integer_fit(t, matched, &fit))
             return false;
         if (fit < 0)
             continue;

@@ -307,11 +307,12 @@ Taken take_literal(OperSearch& s, NODE* d, NODE* clause)
     NODE* t1 = formal_typex(f1);
     release_instance(0);
     int fit = 0;
-    if (!literal_fit(t1, &fit))
+    int nature = 0;
+    if (!literal_fit(t1, &fit, &nature))
         return Taken::unknown;
     if (fit < 0)
         return Taken::no;
-    s.pending->push_back(BoundCandidate{d, f1, fit});
+    s.pending->push_back(BoundCandidate{d, f1, fit, t1, nature});
     return Taken::yes;
 }
 

@@ -23,6 +23,8 @@ struct BoundCandidate {
     NODE* decl;
     NODE* formal;
     int fit;
+    NODE* formal_type;      // the formal's type
+    int formal_nature;      // the nature it is matched by
 };
 // constr_oper of `op operand`, an integer literal, that is the low bound of
 // the range of an integer type definition: when two or more candidates take
