@@ -3,6 +3,8 @@
 // illegal characters.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "syntax_helpers.h"
 
 using namespace syntax_test;
@@ -178,6 +180,42 @@ TEST_F(Scanner, Positions)
     EXPECT_EQ(pos_col(yylval->end), 7);
     EXPECT_EQ(yylval->end.offset, 6);
     EXPECT_EQ(adalex(), 0);
+}
+
+// Runs of blanks, line ends with carriage returns, blank lines and the
+// indentation of the next line: every token and illegal character keeps
+// its line, column and offset.
+TEST_F(Scanner, PositionsAfterRunsOfBlanks)
+{
+    struct PosCase {
+        const char* text;
+        std::vector<std::array<int, 3>> tokens;   // line, column, offset
+        int illegal_line, illegal_col;            // 0: none
+    };
+    const PosCase cases[] = {
+        {"A   :=\t\tB;", {{1, 1, 0}, {1, 5, 4}, {1, 9, 8}, {1, 10, 9}}, 0, 0},
+        {"X\r\n   Y\r\n\r\n\f Z", {{1, 1, 0}, {2, 4, 6}, {4, 3, 13}}, 0, 0},
+        {"\n\n    \n  Q  -- c\n\t R", {{4, 3, 9}, {5, 3, 19}}, 0, 0},
+        {"    @ B", {{1, 7, 6}}, 1, 5},
+        {"A\n\t\t@", {{1, 1, 0}}, 2, 3},
+    };
+    for (const PosCase& c : cases) {
+        reports().clear();
+        std::vector<Tok> t = scan(c.text);
+        ASSERT_EQ(t.size(), c.tokens.size()) << c.text;
+        for (size_t i = 0; i < t.size(); ++i) {
+            EXPECT_EQ(t[i].line, c.tokens[i][0]) << c.text << " token " << i;
+            EXPECT_EQ(t[i].col, c.tokens[i][1]) << c.text << " token " << i;
+            EXPECT_EQ(t[i].offset, c.tokens[i][2]) << c.text << " token " << i;
+        }
+        if (c.illegal_line == 0) {
+            EXPECT_TRUE(reports().empty()) << c.text;
+        } else {
+            ASSERT_EQ(reports().size(), 1u) << c.text;
+            EXPECT_EQ(reports()[0].line, c.illegal_line) << c.text;
+            EXPECT_EQ(reports()[0].column, c.illegal_col) << c.text;
+        }
+    }
 }
 
 TEST_F(Scanner, IllegalCharacters)
