@@ -2,6 +2,8 @@
 // solutions.
 #include "resolv.h"
 
+#include "collect.h"
+
 #include <vector>
 
 #include "ficio.h"
@@ -1111,12 +1113,14 @@ void conv_spgm_call(NODE* solution)
             c.unresolved = 0;
             n->end = args->end;
             assoc_parameters(callee, args, n);
+            sweep_note_dropped_list(n, args);
         } else if (k == N_ACCESS_CALL) {
             NODE* profile = get_access_fct_type(own_type(c.selecteur));
             c.param_association = nullptr;
             c.param_assoc_sorted = nullptr;
             n->end = args->end;
             assoc_parameters(profile, args, n);
+            sweep_note_dropped_list(n, args);
         }
     }
 }

@@ -587,7 +587,7 @@ static int yylex(void) { return adalex(); }
 /* 499 */ statement: unlabeled_statement ;
 /* 500 */ statement: label statement { $$ = act_labelled($1, $2); } ;
 /* 501 */ unlabeled_statement: simple_statement { $$ = act_resolved_statement($1); parser_statement_resolved($$); } ;
-/* 502 */ unlabeled_statement: compound_statement { $$ = act_resolved_statement($1); } ;
+/* 502 */ unlabeled_statement: compound_statement { $$ = act_resolved_statement($1); parser_statement_resolved($$); } ;
 /* 503 */ unlabeled_statement: pragma ;
 /* 504 */ simple_statement: null_statement ;
 /* 505 */ simple_statement: assignment_statement ;

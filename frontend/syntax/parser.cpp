@@ -90,6 +90,17 @@ static bool plain_statement_context()
 // sweep, in plain contexts.
 static std::vector<NODE*> finished_tops;
 
+// A condition's top node, and the parenthesized expressions down to the
+// first other node: the metric walk reads that node's kind.
+static void note_condition(NODE* condition)
+{
+    for (NODE* c = condition; c != nullptr; c = c->V.v_parent.expr) {
+        finished_tops.push_back(c);
+        if (c->nature != N_PARENT)
+            break;
+    }
+}
+
 void parser_statement_resolved(NODE* statement)
 {
     if (!fe_statement_tops_only || parse_depth != 1 || statement == nullptr ||
@@ -110,6 +121,20 @@ void parser_statement_resolved(NODE* statement)
         break;
     case N_SPGM_CALL:
         finished_tops.push_back(statement);
+        break;
+    // Of a condition, the walk reads the kind of the first node below its
+    // parentheses.
+    case N_EXIT:
+        note_condition(statement->V.v_exit.condition);
+        break;
+    case N_LOOP_WHILE:
+        note_condition(statement->V.v_loop.ident_or_expr);
+        break;
+    case N_IF:
+        note_condition(statement->V.v_if.condition);
+        for (NODE* e = statement->V.v_if.first_elsif; e != nullptr; e = e->next)
+            if (e->nature == N_ELSIF)
+                note_condition(e->V.v_elsif.condition);
         break;
     default:
         break;

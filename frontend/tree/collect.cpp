@@ -341,10 +341,19 @@ static inline bool expression_part(const NODE* n)
     case N_ASSOC:
     case N_PARENT:
     case N_SPGM_CALL:
+    case N_ARRAY_INDEX:
         return true;
     default:
         return is_operator_call_kind(n->nature);
     }
+}
+
+// An aggregate that may be a finished expression's part: the index list of
+// an indexed component, or a call's argument list that the call's own
+// associations replaced. Any other aggregate is kept.
+static inline bool list_part(const NODE* n)
+{
+    return n->nature == N_AGGREGATE && n->in_scope == 0 && n->decl_scope == nullptr && !n->mark;
 }
 
 namespace {
@@ -422,6 +431,8 @@ CandidateSet owners;  // the tops and the parts found below them
 std::vector<NODE*> served_nodes;
 std::vector<const NODE*> kept_served;
 std::vector<NODE*> below;
+// Argument lists given up by their calls since the last sweep.
+std::vector<std::pair<const NODE*, NODE*>> dropped_lists;
 
 // Header words that may hold a link to a node: `next`, `parent`,
 // `node_type`; every word of the variant area.
@@ -444,7 +455,7 @@ static void find_parts_below(NODE* first, size_t count, NODE* const* tops, long 
     parts.clear();
     parts.reserve(count);
     for (NODE* n = first; n != nullptr; n = n->alloc_next)
-        if (expression_part(n))
+        if (expression_part(n) || list_part(n))
             parts.insert(n);
     owners.clear();
     owners.reserve(count + (size_t)ntops);
@@ -454,31 +465,61 @@ static void find_parts_below(NODE* first, size_t count, NODE* const* tops, long 
     static std::vector<const NODE*> work;
     work.assign(tops, tops + ntops);
     const size_t parent_word = offsetof(NODE, parent) / sizeof(void*);
-    while (!work.empty()) {
-        const NODE* n = work.back();
-        work.pop_back();
-        if (n == nullptr)
-            continue;
-        const char* base = reinterpret_cast<const char*>(n);
-        size_t words = node_bytes(n) / sizeof(void*);
-        for (size_t k = 0; k < words; ++k) {
-            if (!link_word(k) || k == parent_word)
+    const size_t index_word =
+        (offsetof(NODE, V) + offsetof(t_spgm_call, param_association)) / sizeof(void*);
+    auto take = [&](const NODE* w) {
+        owners.insert(w);
+        below.push_back(const_cast<NODE*>(w));
+        work.push_back(w);
+    };
+    auto walk = [&] {
+        while (!work.empty()) {
+            const NODE* n = work.back();
+            work.pop_back();
+            if (n == nullptr)
                 continue;
-            const void* w;
-            std::memcpy(&w, base + k * sizeof(void*), sizeof w);
-            if (w == nullptr || !parts.has(w) || owners.has(w))
-                continue;
-            owners.insert(w);
-            below.push_back(static_cast<NODE*>(const_cast<void*>(w)));
-            work.push_back(static_cast<const NODE*>(w));
+            const char* base = reinterpret_cast<const char*>(n);
+            size_t words = node_bytes(n) / sizeof(void*);
+            for (size_t k = 0; k < words; ++k) {
+                if (!link_word(k) || k == parent_word)
+                    continue;
+                const void* w;
+                std::memcpy(&w, base + k * sizeof(void*), sizeof w);
+                if (w == nullptr || !parts.has(w) || owners.has(w))
+                    continue;
+                const NODE* p = static_cast<const NODE*>(w);
+                if (p->nature == N_AGGREGATE && (n->nature != N_ARRAY_INDEX || k != index_word))
+                    continue;
+                take(p);
+            }
         }
+    };
+    walk();
+    // A call below the tops takes the argument list it gave up with it.
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& d : dropped_lists)
+            if (owners.has(d.first) && parts.has(d.second) && !owners.has(d.second) &&
+                d.second->nature == N_AGGREGATE && d.second->parent == nullptr) {
+                take(d.second);
+                walk();
+                more = true;
+            }
     }
+}
+
+void sweep_note_dropped_list(const NODE* call, NODE* list)
+{
+    if (call != nullptr && list != nullptr)
+        dropped_lists.emplace_back(call, list);
 }
 
 void sweep_finished(NODE* const* roots, long count, NODE* const* tops, long ntops)
 {
-    if (fe_parser_debug())
+    if (fe_parser_debug()) {
+        dropped_lists.clear();
         return;
+    }
     NODE* first = chain_watch != nullptr ? chain_watch->alloc_next : first_liberable;
     chain_watch = last_alloc;
     // Only the candidates are held: the segment may be long (the first
@@ -488,12 +529,13 @@ void sweep_finished(NODE* const* roots, long count, NODE* const* tops, long ntop
     for (NODE* n = first; n != nullptr; n = n->alloc_next) {
         if (served(n))
             served_nodes.push_back(n);
-        if (ntops > 0 && expression_part(n))
+        if (ntops > 0 && (expression_part(n) || list_part(n)))
             ++parts_made;
     }
     below.clear();
     if (ntops > 0)
         find_parts_below(first, parts_made, tops, ntops);
+    dropped_lists.clear();
     // The tops and the parts below them hold nothing that is read once the
     // statement is finished: their words keep no candidate.
     bool skip_owners = !below.empty();

@@ -51,6 +51,10 @@ void release(NODE* from, int ignored);
 // expression parts made since the boundary below them are given back too,
 // when nothing but the tops and those parts reaches them.
 void sweep_finished(NODE* const* roots, long count, NODE* const* tops = nullptr, long ntops = 0);
+// Notes that `call` has given up its argument list `list` for associations
+// of its own: when the call is given back as a finished expression's part,
+// the list goes with it at the next sweep.
+void sweep_note_dropped_list(const NODE* call, NODE* list);
 // Prints the node statistics to the trace and sweeps the store.
 void dmp_cnt_nature();
 

@@ -282,8 +282,7 @@ TEST(NodeStore, AnalysedNamesAssociationsAndValuesUseSmallerNodes)
 
 // Once a statement of a plain body is finished, its expressions go back to
 // the node store below their top nodes; a generic body, a default
-// expression, a declaration, a condition and an aggregate keep their whole
-// trees.
+// expression, a declaration and an aggregate keep their whole trees.
 TEST(Collect, FinishedStatementsGiveBackTheirExpressionsBelowTheTop)
 {
     std::string dir = fresh_dir("collect_expressions");
@@ -308,7 +307,7 @@ TEST(Collect, FinishedStatementsGiveBackTheirExpressionsBelowTheTop)
             {25, true, "generic body, last statement"},
             {29, false, "assignment"},
             {33, true, "aggregate"},
-            {35, true, "condition"},
+            {35, false, "condition"},
             {36, false, "assignment in an if"},
         };
         int bad = 0;
@@ -343,6 +342,78 @@ TEST(Collect, FinishedStatementsGiveBackTheirExpressionsBelowTheTop)
             return 6;
         }
         return bad == 0 ? 0 : 7;
+    });
+    ASSERT_EQ(rc, 0);
+}
+
+// Conditions (if, elsif, while, exit), the index lists of indexed
+// components and the argument lists calls give up go back below the nodes
+// the metric walk reads: a condition's top, its parentheses and the node
+// under them. Declarations, generic bodies and record aggregates keep theirs.
+TEST(Collect, FinishedConditionsIndexesAndArgumentListsGoBack)
+{
+    std::string dir = fresh_dir("collect_conditions");
+    ASSERT_FALSE(dir.empty());
+    int rc = in_child(dir, [] {
+        fe_statement_tops_only = true;
+        NODE* units = FE_ana_file((char*)fixture("conds.adb").c_str());
+        if (units == nullptr || units->nature != N_SPGM_BODY)
+            return 3;
+        if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != 0)
+            return 4;
+        const struct Row {
+            int line;
+            bool kept;
+            const char* what;
+        } rows[] = {
+            {10, true, "index list in an object declaration"},
+            {23, true, "condition in a generic body"},
+            {29, false, "if condition"},
+            {31, false, "elsif condition"},
+            {34, false, "while condition"},
+            {38, false, "exit condition"},
+            {40, false, "parenthesized condition"},
+            {43, false, "short circuit condition"},
+            {46, false, "index list"},
+            {47, false, "argument list"},
+            {48, true, "record aggregate as an argument"},
+            {49, true, "call in a record aggregate"},
+            {50, false, "index list below the top"},
+        };
+        int bad = 0;
+        for (const Row& r : rows) {
+            int values = 0;
+            for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next)
+                if (n->fichier == units->fichier && n->nature == N_INT_VALUE &&
+                    pos_line(n->begin) == r.line)
+                    ++values;
+            if ((values > 0) != r.kept) {
+                std::fprintf(stderr, "line %d (%s): %d values\n", r.line, r.what, values);
+                ++bad;
+            }
+        }
+        if (bad != 0)
+            return 5;
+        // What the walk reads of each condition stays: the kinds below
+        // the parentheses.
+        std::vector<t_nature> read;
+        for (NODE* s = units->V.v_spgm_body.statements; s != nullptr; s = s->next) {
+            NODE* c = nullptr;
+            if (s->nature == N_IF)
+                c = s->V.v_if.condition;
+            else if (s->nature == N_LOOP_WHILE)
+                c = s->V.v_loop.ident_or_expr;
+            while (c != nullptr && c->nature == N_PARENT)
+                c = c->V.v_parent.expr;
+            if (c != nullptr)
+                read.push_back(c->nature);
+        }
+        const std::vector<t_nature> expected = {N_GT, N_GT, N_GT, N_AND_THEN};
+        if (read != expected) {
+            std::fprintf(stderr, "%zu conditions read\n", read.size());
+            return 6;
+        }
+        return 0;
     });
     ASSERT_EQ(rc, 0);
 }
