@@ -38,6 +38,42 @@ int in_child(const std::string& dir, const std::function<int()>& body)
         .status;
 }
 
+// A line of a fixture whose value nodes must still be live (kept) or must
+// all have gone back to the node store.
+struct ValueRow {
+    int line;
+    bool kept;
+    const char* what;
+};
+
+// Analyses `file` with only the statements' top nodes read afterwards; the
+// rows that do not hold, or 3/4 when the unit is not analysed cleanly.
+template <size_t N>
+int wrong_value_rows(const char* file, const ValueRow (&rows)[N], NODE** units_out)
+{
+    fe_statement_tops_only = true;
+    NODE* units = FE_ana_file((char*)fixture(file).c_str());
+    *units_out = units;
+    if (units == nullptr || units->nature != N_SPGM_BODY)
+        return 3;
+    if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != 0)
+        return 4;
+    int bad = 0;
+    for (const ValueRow& r : rows) {
+        // Live value nodes of the row's line, counted on the store's chain.
+        int values = 0;
+        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next)
+            if (n->fichier == units->fichier && n->nature == N_INT_VALUE &&
+                pos_line(n->begin) == r.line)
+                ++values;
+        if ((values > 0) != r.kept) {
+            std::fprintf(stderr, "line %d (%s): %d values\n", r.line, r.what, values);
+            ++bad;
+        }
+    }
+    return bad != 0 ? 5 : 0;
+}
+
 }  // namespace
 
 // The dump of an analysed package and its body.
@@ -288,17 +324,7 @@ TEST(Collect, FinishedStatementsGiveBackTheirExpressionsBelowTheTop)
     std::string dir = fresh_dir("collect_expressions");
     ASSERT_FALSE(dir.empty());
     int rc = in_child(dir, [] {
-        fe_statement_tops_only = true;
-        NODE* units = FE_ana_file((char*)fixture("exprs.adb").c_str());
-        if (units == nullptr || units->nature != N_SPGM_BODY)
-            return 3;
-        if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != 0)
-            return 4;
-        const struct Row {
-            int line;
-            bool kept;
-            const char* what;
-        } rows[] = {
+        const ValueRow rows[] = {
             {9, true, "object declaration"},
             {11, true, "default expression, also given to a call"},
             {17, false, "assignment in a function"},
@@ -310,21 +336,10 @@ TEST(Collect, FinishedStatementsGiveBackTheirExpressionsBelowTheTop)
             {35, false, "condition"},
             {36, false, "assignment in an if"},
         };
+        NODE* units = nullptr;
+        if (int wrong = wrong_value_rows("exprs.adb", rows, &units))
+            return wrong;
         int bad = 0;
-        for (const Row& r : rows) {
-            // Live value nodes of the row's line, counted on the store's chain.
-            int values = 0;
-            for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next)
-                if (n->fichier == units->fichier && n->nature == N_INT_VALUE &&
-                    pos_line(n->begin) == r.line)
-                    ++values;
-            if ((values > 0) != r.kept) {
-                std::fprintf(stderr, "line %d (%s): %d values\n", r.line, r.what, values);
-                ++bad;
-            }
-        }
-        if (bad != 0)
-            return 5;
         // The statements and the top nodes of their expressions stay.
         int tops = 0;
         for (NODE* s = units->V.v_spgm_body.statements; s != nullptr; s = s->next)
@@ -355,17 +370,7 @@ TEST(Collect, FinishedConditionsIndexesAndArgumentListsGoBack)
     std::string dir = fresh_dir("collect_conditions");
     ASSERT_FALSE(dir.empty());
     int rc = in_child(dir, [] {
-        fe_statement_tops_only = true;
-        NODE* units = FE_ana_file((char*)fixture("conds.adb").c_str());
-        if (units == nullptr || units->nature != N_SPGM_BODY)
-            return 3;
-        if (FE_nb_erreurs[FE_Erreur] + FE_nb_erreurs[FE_Fatale] != 0)
-            return 4;
-        const struct Row {
-            int line;
-            bool kept;
-            const char* what;
-        } rows[] = {
+        const ValueRow rows[] = {
             {10, true, "index list in an object declaration"},
             {23, true, "condition in a generic body"},
             {29, false, "if condition"},
@@ -380,20 +385,9 @@ TEST(Collect, FinishedConditionsIndexesAndArgumentListsGoBack)
             {49, true, "call in a record aggregate"},
             {50, false, "index list below the top"},
         };
-        int bad = 0;
-        for (const Row& r : rows) {
-            int values = 0;
-            for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next)
-                if (n->fichier == units->fichier && n->nature == N_INT_VALUE &&
-                    pos_line(n->begin) == r.line)
-                    ++values;
-            if ((values > 0) != r.kept) {
-                std::fprintf(stderr, "line %d (%s): %d values\n", r.line, r.what, values);
-                ++bad;
-            }
-        }
-        if (bad != 0)
-            return 5;
+        NODE* units = nullptr;
+        if (int wrong = wrong_value_rows("conds.adb", rows, &units))
+            return wrong;
         // What the walk reads of each condition stays: the kinds below
         // the parentheses.
         std::vector<t_nature> read;
