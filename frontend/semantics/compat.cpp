@@ -617,6 +617,14 @@ static bool fixed_target_refuses(NODE* T, int nature, NODE* F)
     }
 }
 
+// target_nature of an N_TYPE, read at once when it is no derived type:
+// get_type_nature then gives its own nature (its only other effect, the
+// release of the instance rank, is the caller's, already done).
+static int own_target_nature(NODE* T)
+{
+    return T->V.v_type.type_nature != derived ? (int)T->V.v_type.type_nature : target_nature(T);
+}
+
 // Follows compat_inner and class_fit for a universal integer literal and a
 // plain N_TYPE target other than the universal integer: the note the
 // literal gets, -1 when turned down, whatever its note was before.
@@ -624,7 +632,7 @@ bool literal_fit(NODE* T, int* fit, int* nature)
 {
     if (T == nullptr || T->nature != N_TYPE || T == get_universal_integer() || T == get_any_type())
         return false;
-    *nature = target_nature(T);
+    *nature = own_target_nature(T);
     switch (*nature) {
     case integer:
         *fit = T == get_internal_integer() ? 1 : T == get_standard_integer() ? 5 : 10;
@@ -654,7 +662,8 @@ bool universal_integer_matched_as_integer()
 
 // Follows compat_inner and class_fit for an expression whose subtype is the
 // plain N_TYPE F against the universal integer (matched as an integer
-// type): 6 for an integer or modular type, -1 for another class.
+// type): 6 for an integer or modular type, -1 for another class. No
+// instance rank is left to release.
 bool universal_integer_fit(NODE* F, int matched, int* fit)
 {
     if (F == nullptr || F->nature != N_TYPE || F == get_universal_integer() ||
@@ -666,7 +675,7 @@ bool universal_integer_fit(NODE* F, int matched, int* fit)
     // The nature it is matched by is its own for the other classes.
     int fn = matched >= 0 && raw != G_discrete && raw != any_fixed && raw != any_scalar
                  ? matched
-                 : (int)get_type_nature(F);
+                 : own_target_nature(F);
     *fit = fn == integer || fn == modular ? 6 : -1;
     return true;
 }

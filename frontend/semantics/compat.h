@@ -35,7 +35,8 @@ NODE* plain_operand_type(NODE* expr);
 bool surely_incompatible(NODE* expected, NODE* found);
 // The note a universal integer literal gets against the plain type T (-1:
 // turned down), when known without the test; the literal's note before
-// does not count. *nature: the nature T is matched by.
+// does not count. *nature: the nature T is matched by. No instance rank is
+// left to release.
 bool literal_fit(NODE* T, int* fit, int* nature);
 // Whether the universal integer is matched as an integer type (the test
 // universal_integer_fit follows).

@@ -386,6 +386,8 @@ bool resolve_integer_range_of_bound(NODE* range, NODE* type, NODE** chosen)
         type->nature != N_TYPE || get_typex(high, 0, 0) != ui ||
         !universal_integer_matched_as_integer())
         return false;
+    // As the filters' first check would.
+    release_instance(0);
     // resolve_pair keeps the interpretations the high bound's universal
     // integer takes; the definition keeps those any integer type takes
     // (the same), then those of the type itself, passing the others over.
