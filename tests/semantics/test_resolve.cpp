@@ -388,3 +388,102 @@ TEST(ResolveFrontEnd, OperatorsOnFixedPointTypesFindTheirCandidates)
 }
 
 }  // namespace
+
+namespace {
+
+// The chosen tree of an expression with each node's note ("/n"); an
+// association whose parent is not its call is marked "~", a value whose
+// parent is not its association "^".
+std::string notes_and_links(NODE* n, int depth = 0)
+{
+    if (n == nullptr)
+        return "null";
+    if (depth > 40)
+        return "...";
+    const std::string note = "/" + std::to_string(n->note);
+    switch (n->nature) {
+    case N_INT_VALUE:
+        return "I" + note;
+    case N_FLOAT_VALUE:
+        return "F" + note;
+    case N_REFERENCE:
+        return std::string(text_of(n)) + note;
+    case N_PARENT:
+        return "(" + notes_and_links(n->V.v_parent.expr, depth + 1) + ")" + note;
+    default:
+        break;
+    }
+    if (!is_call_like(n->nature))
+        return std::string(image_nature[n->nature]) + note;
+    std::string s = std::string(text_of(n)) + note + "(";
+    const char* sep = "";
+    for (NODE* a = n->V.v_spgm_call.param_association; a != nullptr; a = a->next) {
+        s += sep;
+        sep = " ";
+        if (a->nature != N_PARAM_ASSOC) {
+            s += notes_and_links(a, depth + 1);
+            continue;
+        }
+        if (a->parent != n)
+            s += "~";
+        NODE* v = a->V.v_param_assoc.param_value;
+        s += notes_and_links(v, depth + 1);
+        if (v != nullptr && v->parent != a)
+            s += "^";
+    }
+    return s + ")";
+}
+
+std::string statement_notes(NODE* st)
+{
+    switch (st->nature) {
+    case N_ASSIGN:
+        return notes_and_links(st->V.v_assign.expression);
+    case N_IF:
+        return "if " + notes_and_links(st->V.v_if.condition);
+    default:
+        return "call " + notes_and_links(st);
+    }
+}
+
+TEST(ResolveFrontEnd, LiteralChainsKeepTheirNotesAndLinks)
+{
+    // Each "+" of a chain of literals keeps one reading per integer "+"
+    // until the target chooses; the reading chosen must come out with the
+    // same notes, links and errors however the readings are built.
+    childproc::Child c = childproc::run_forked([](int fd) {
+        child_fd() = fd;
+        childproc::start_front_end(fixture("resolve.lnk"), report_driver);
+        NODE* units = FE_ana_file((char*)fixture("lit_chains.adb").c_str());
+        NODE* body = main_body(units);
+        for (NODE* st = body != nullptr ? body->V.v_spgm_body.statements : nullptr; st != nullptr;
+             st = st->next)
+            put(statement_notes(st) + "\n");
+    });
+    ASSERT_EQ(c.status, 0);
+    EXPECT_EQ(c.pipe, lines({
+                  // Float among integer literals: no "+" takes the left pair.
+                  "!E 20 37 \"+\"",
+                  // Targets Integer and Long_Integer: the literals of the Long_Integer
+                  // chain keep the parent the last candidate gave them ("^").
+                  "\"+\"/4(\"+\"/3(\"+\"/3(\"+\"/3(I/5 I/5) I/5) I/5) I/5)",
+                  "\"+\"/9(\"+\"/8(\"+\"/8(I/5^ I/5^) I/5^) I/5^)",
+                  // Typed operands in the middle and last.
+                  "\"+\"/9(\"+\"/9(\"+\"/7(\"+\"/8(I/5^ I/5^) S/0) I/10) I/10)",
+                  "\"+\"/3(\"+\"/4(\"+\"/4(I/5^ I/5^) I/5^) B/0)",
+                  // Other operators, parentheses, unary minus, a call's argument.
+                  "\"-\"/4(\"+\"/1(\"-\"/3(I/5 \"*\"/3(I/4 I/5)) \"/\"/3(I/5 I/5)) I/5)",
+                  "\"+\"/4(\"+\"/1((\"+\"/5(I/5 I/5))/3 (\"+\"/5(I/5 I/5))/3) I/5)",
+                  "\"+\"/2(\"+\"/3(\"-\"/3(I/5) I/5) (\"-\"/5(I/5))/3)",
+                  "\"+\"/4(TWICE/2(\"+\"/2(\"+\"/3(I/5 I/5) I/5)) I/5)",
+                  "call TAKE/2(\"+\"/2(\"+\"/3(I/5 I/5) I/0))",
+                  // No target: the root readings.
+                  "if \"=\"/1(\"+\"/0(\"+\"/0(\"+\"/0(I/5^ I/5^) I/5^) I/5^) I/5^)",
+                  "if \"=\"/4(\"+\"/3(I/5 I/5) \"+\"/4(I/0 I/5))",
+                  "\"+\"/0(\"+\"/0(N_MULTI_SOL/0 F/0) I/0)",
+                  // Two procedures take it (GNAT: ambiguous); one reading is kept.
+                  "call TAKE/8(\"+\"/7(\"+\"/8(I/5^ I/5^) I/5^))",
+              }));
+}
+
+}  // namespace
