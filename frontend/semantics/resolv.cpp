@@ -254,7 +254,7 @@ void add_sol(NODE* solution, STR_SOL* acc, int note)
     cell->node = solution;
     if (acc->solution->nature != N_MULTI_SOL) {
         NODE* one = acc->solution;
-        NODE* m = alloc_node(one->name, 0, one->fichier, 0, 0, 0, 0);
+        NODE* m = alloc_node_room(sizeof(t_multi_sol), one->name, 0, one->fichier, 0, 0, 0, 0);
         m->nature = N_MULTI_SOL;
         m->begin = one->begin;
         m->end = one->end;
