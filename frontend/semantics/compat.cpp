@@ -734,6 +734,14 @@ PlainTypeMemo::~PlainTypeMemo()
     }
 }
 
+void multi_given_back(const NODE* multi)
+{
+    if (memo_multi == multi) {
+        memo_multi = nullptr;
+        memo_row.clear();
+    }
+}
+
 static NODE* remembered_plain_type(NODE* expr)
 {
     if (plain_memo_users == 0)

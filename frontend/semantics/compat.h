@@ -95,6 +95,8 @@ struct PlainTypeMemo {
     PlainTypeMemo(const PlainTypeMemo&) = delete;
     PlainTypeMemo& operator=(const PlainTypeMemo&) = delete;
 };
+// `multi` goes back to the node store: filtre_multi forgets its row.
+void multi_given_back(const NODE* multi);
 // The alternatives of `multi` compatible with `expected`; NULL when none.
 NODE* filtre_multi(NODE* expected, NODE* multi);
 // The plain types of every alternative of `multi`, as filtre_multi reads

@@ -975,6 +975,37 @@ bool already_reported(NODE* operand)
     return false;
 }
 
+// A node no scope, declaration or mark keeps.
+bool unkept(const NODE* n)
+{
+    return n->in_scope == 0 && n->decl_scope == nullptr && !n->mark;
+}
+
+// Once an operator has readings, nothing names the operator as written
+// (each reading is a node of its own) nor an ambiguous operand's
+// multi-solution node (the readings link its alternatives): both go back
+// to the node store. Outside generic units and instances only, and not
+// under the debug switch (whose output lists every node given back).
+void give_back_served(NODE* op, NODE* l, NODE* r)
+{
+    if (fe_parser_debug() || generic_level != 0 || mark_instance() != 0)
+        return;
+#ifdef VORMELINK_QUARANTINE
+    quarantine_frees = true;
+#endif
+    if (op->fresh && unkept(op) && is_operator_call_kind(op->nature) &&
+        op->V.v_spgm_call.param_association == nullptr)
+        Xfree_node(&op);
+    for (NODE* m : {l, r})
+        if (m != nullptr && m->nature == N_MULTI_SOL && unkept(m)) {
+            multi_given_back(m);
+            Xfree_node(&m);
+        }
+#ifdef VORMELINK_QUARANTINE
+    quarantine_frees = false;
+#endif
+}
+
 }  // namespace
 
 t_nature search_table_op(IDENT* designator)
@@ -1107,7 +1138,10 @@ static NODE* constr_oper_x(NODE* left, NODE* op, NODE* right, NODE* expected, bo
         l = left;
     if (r == nullptr)
         r = right;
-    return search_oper_x(op, l, r, expected, defer);
+    NODE* result = search_oper_x(op, l, r, expected, defer);
+    if (result != op)
+        give_back_served(op, l, r);
+    return result;
 }
 
 NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
