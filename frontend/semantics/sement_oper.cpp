@@ -420,6 +420,21 @@ struct FirstOperandSplit {
     std::unordered_map<const NODE*, std::vector<unsigned>> own;
 };
 
+// The plain types of an ambiguous left operand's alternatives, in order.
+using AlternativeTypes = std::vector<const NODE*>;
+
+struct AlternativeTypesHash {
+    size_t operator()(const AlternativeTypes& k) const
+    {
+        size_t h = k.size();
+        for (const NODE* t : k)
+            h = h * 31 + std::hash<const void*>()(t);
+        return h;
+    }
+};
+
+enum { ALTERNATIVE_PLANS_MAX = 64 };
+
 struct RunIndex {
     int walks = 0;               // walks of the run since the last change
     bool built = false;
@@ -427,6 +442,8 @@ struct RunIndex {
     std::vector<RunItem> items;
     std::unordered_map<PlanKey, RunPlan, PlanKeyHash> plans;
     FirstOperandSplit split[2];  // by the number of operands, less one
+    // Plans of the ambiguous-left-operand rule, by the alternatives' types.
+    std::unordered_map<AlternativeTypes, RunPlan, AlternativeTypesHash> alternative_plans;
     bool after_known = false;    // the homograph after the run, in the next tree
     NODE* after = nullptr;
     CTX_SEARCH after_cursor = {};
@@ -609,9 +626,6 @@ void fill_plan(const OperSearch& s, const RunIndex& run, RunPlan& plan)
     }
 }
 
-// The plan of the run for this search's pass-over rule and operand type,
-// kept with the run when one operand type decides it, else read into
-// `scratch`.
 // The plan of the first-operand rule for an operand type that is no
 // universal one, from the run's split (see passed_over): the same positions
 // as fill_plan reads, without reading every item.
@@ -641,11 +655,26 @@ void split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
                plan.tried.begin());
 }
 
+// The plan of the run for this search's pass-over rule and operand type
+// (or its left operand's alternatives' types), kept with the run; read into
+// `scratch` once the run keeps many.
 const RunPlan& plan_of(const OperSearch& s, RunIndex& run, RunPlan& scratch)
 {
     if (s.pass_over == PassOver::alternatives_first) {
-        fill_plan(s, run, scratch);
-        return scratch;
+        AlternativeTypes key;
+        key.reserve(s.alternatives.size());
+        for (const IncompatibleWith::Found& f : s.alternatives)
+            key.push_back(f.type);
+        auto found = run.alternative_plans.find(key);
+        if (found != run.alternative_plans.end())
+            return found->second;
+        if (run.alternative_plans.size() >= ALTERNATIVE_PLANS_MAX) {
+            fill_plan(s, run, scratch);
+            return scratch;
+        }
+        RunPlan& plan = run.alternative_plans[key];
+        fill_plan(s, run, plan);
+        return plan;
     }
     const PlanKey key{s.passing.type, (int)s.pass_over * 2 + (s.left != nullptr ? 1 : 0)};
     auto found = run.plans.find(key);
