@@ -712,7 +712,43 @@ struct KeptPlainType {
     NODE* subtype;
     bool subtype_kept;
 };
-static std::unordered_map<const NODE*, KeptPlainType> plain_memo;
+// The first few entries are looked up in a row, the rest in a hash map
+// (an operator's search remembers a few alternatives, seldom many).
+class PlainMemo {
+public:
+    const KeptPlainType* find(const NODE* expr) const
+    {
+        for (const auto& e : few_)
+            if (e.first == expr)
+                return &e.second;
+        if (many_.empty())
+            return nullptr;
+        auto it = many_.find(expr);
+        return it != many_.end() ? &it->second : nullptr;
+    }
+    // Keeps the first entry of a node, as a map's emplace does.
+    void add(const NODE* expr, const KeptPlainType& kept)
+    {
+        if (find(expr) != nullptr)
+            return;
+        if (few_.size() < FEW)
+            few_.emplace_back(expr, kept);
+        else
+            many_.emplace(expr, kept);
+    }
+    void clear()
+    {
+        few_.clear();
+        if (!many_.empty())
+            many_.clear();
+    }
+
+private:
+    enum { FEW = 16 };
+    std::vector<std::pair<const NODE*, KeptPlainType>> few_;
+    std::unordered_map<const NODE*, KeptPlainType> many_;
+};
+static PlainMemo plain_memo;
 static int plain_memo_users = 0;
 // The alternatives of the multi-solution filtered last, in list order,
 // with their plain types: the candidates of an operator filter the same
@@ -746,9 +782,8 @@ static NODE* remembered_plain_type(NODE* expr)
 {
     if (plain_memo_users == 0)
         return plain_operand_type(expr);
-    auto it = plain_memo.find(expr);
-    if (it != plain_memo.end())
-        return it->second.plain;
+    if (const KeptPlainType* found = plain_memo.find(expr))
+        return found->plain;
     KeptPlainType kept{nullptr, nullptr, false};
     if (expr != nullptr && has_plain_type(expr)) {
         const bool at_rest = mark_instance() == 0 && typex_at_rest();
@@ -757,7 +792,7 @@ static NODE* remembered_plain_type(NODE* expr)
         kept.subtype_kept = at_rest && nb_empile == pushed;
         kept.plain = plain_of_subtype(expr, kept.subtype);
     }
-    plain_memo.emplace(expr, kept);
+    plain_memo.add(expr, kept);
     return kept.plain;
 }
 
@@ -766,10 +801,10 @@ static NODE* remembered_plain_type(NODE* expr)
 static NODE* operand_subtype(NODE* expr)
 {
     if (plain_memo_users != 0 && mark_instance() == 0 && typex_at_rest()) {
-        auto it = plain_memo.find(expr);
-        if (it != plain_memo.end() && it->second.subtype_kept) {
+        const KeptPlainType* found = plain_memo.find(expr);
+        if (found != nullptr && found->subtype_kept) {
             release_instance(0);
-            return it->second.subtype;
+            return found->subtype;
         }
     }
     return get_typex(expr, 0, 1);
