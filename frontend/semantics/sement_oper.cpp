@@ -22,6 +22,7 @@
 #include "resolv.h"
 #include "scope.h"
 #include "sement.h"
+#include "semutil.h"
 #include "ficio.h"
 #include "systm.h"
 #include "tbsymb.h"
@@ -1012,8 +1013,8 @@ bool unkept(const NODE* n)
 
 // Once an operator has readings, nothing names the operator as written
 // (each reading is a node of its own) nor an ambiguous operand's
-// multi-solution node (the readings link its alternatives): both go back
-// to the node store. Outside generic units and instances only, and not
+// multi-solution node and its list (the readings link its alternatives):
+// they go back to the node store and the list cells are used again. Outside generic units and instances only, and not
 // under the debug switch (whose output lists every node given back).
 void give_back_served(NODE* op, NODE* l, NODE* r)
 {
@@ -1028,6 +1029,7 @@ void give_back_served(NODE* op, NODE* l, NODE* r)
     for (NODE* m : {l, r})
         if (m != nullptr && m->nature == N_MULTI_SOL && unkept(m)) {
             multi_given_back(m);
+            sem_cells_given_back(m->V.v_multi_sol.list);
             Xfree_node(&m);
         }
 #ifdef VORMELINK_QUARANTINE

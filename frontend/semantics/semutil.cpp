@@ -20,8 +20,28 @@ void* sem_calloc(size_t count, size_t size)
     return p;
 }
 
+// Cells given back, linked by `next`.
+static LSTNODE* free_cells = nullptr;
+
+void sem_cells_given_back(LSTNODE* list)
+{
+    for (LSTNODE* c = list; c != nullptr;) {
+        LSTNODE* next = c->next;
+        c->next = free_cells;
+        c->node = nullptr;
+        free_cells = c;
+        c = next;
+    }
+}
+
 LSTNODE* sem_cell()
 {
+    if (free_cells != nullptr) {
+        LSTNODE* c = free_cells;
+        free_cells = c->next;
+        c->next = nullptr;
+        return c;
+    }
     // The first cell of a block links it to the block before.
     enum { CELLS = 4096 };
     static LSTNODE* block = nullptr;

@@ -13,10 +13,11 @@ void not_handled(NODE* n, const char* module, const char* function);
 // calloc that ends the process on a memory overflow.
 void* sem_calloc(size_t count, size_t size);
 
-// A cleared list cell for the alternative lists of multi-solutions, taken
-// from blocks that live as long as the process (such cells are never given
-// back).
+// A cleared list cell for the alternative lists of multi-solutions: one
+// given back, else one from blocks that live as long as the process.
 LSTNODE* sem_cell();
+// The cells of an alternative list nothing reads any more are used again.
+void sem_cells_given_back(LSTNODE* list);
 
 // The expression inside any number of parentheses.
 NODE* strip_parentheses(NODE* e);
