@@ -109,15 +109,41 @@ static PTNODE* tree_insert(SCOPE* s, IDENT* key, t_cmp_arbre cmp)
     return entry;
 }
 
+namespace {
+
+// The answers of the last tree searches, by scope and key: a search of a
+// large region reads entries spread over the whole heap. An answer holds
+// while no declaration changes (every change of a tree counts one).
+struct FoundRun {
+    const SCOPE* scope;
+    const IDENT* key;
+    PTNODE* entry;
+    unsigned long epoch;
+};
+enum { FOUND_RUNS = 4096 };
+FoundRun found_runs[FOUND_RUNS];
+
+size_t found_slot(const SCOPE* s, const IDENT* key)
+{
+    uintptr_t h = ((uintptr_t)s >> 4) * 0x9E3779B97F4A7C15ull ^ (uintptr_t)key;
+    return (size_t)(h * 0x9E3779B97F4A7C15ull >> 52) & (FOUND_RUNS - 1);
+}
+
+}  // namespace
+
 // The first entry of the run of key in the scope's own tree, or NULL.
 static PTNODE* tree_find(SCOPE* s, IDENT* key)
 {
     if (s == nullptr || s->root == nullptr || key == nullptr)
         return nullptr;
+    FoundRun& f = found_runs[found_slot(s, key)];
+    if (f.scope == s && f.key == key && f.epoch == decl_epoch)
+        return f.entry;
     TreeRef t(s);
     ARBRE* e = cherche(&t.root, &t.first, &t.last, ARBRE_EXACT, key, cmp_ptnode);
     t.store();
-    return reinterpret_cast<PTNODE*>(e);
+    f = FoundRun{s, key, reinterpret_cast<PTNODE*>(e), decl_epoch};
+    return f.entry;
 }
 
 static PTNODE* next_entry(PTNODE* e)

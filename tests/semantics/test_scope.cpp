@@ -259,6 +259,50 @@ TEST_F(ScopeTest, HomographsNewestFirstThenAssociated)
     EXPECT_EQ(e[2], f1);
 }
 
+// A name looked up before it is declared, or before a homograph is added,
+// is found with every declaration made since, in a small region and in a
+// large one whose other names were looked up in between.
+TEST_F(ScopeTest, LookupsBetweenDeclarationsSeeEveryDeclaration)
+{
+    struct Row {
+        const char* what;
+        int others;       // other names declared and looked up first
+        int homographs;   // functions F declared one after another
+    };
+    const Row rows[] = {
+        {"small region", 0, 4},
+        {"large region", 6000, 3},
+        {"many homographs", 50, 25},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        open_package("P");
+        SCOPE* s = top_scope;
+        std::vector<NODE*> others;
+        for (int i = 0; i < r.others; ++i) {
+            std::string id = "OTHER_" + std::to_string(i);
+            others.push_back(object(id.c_str()));
+        }
+        for (NODE* o : others)
+            ASSERT_EQ(find_in_scope(s, o, nullptr), o);
+        NODE* probe = decl(N_OBJECT, "F");   // a name only, entered nowhere
+        EXPECT_TRUE(entries(s, probe).empty());
+        std::vector<NODE*> fs;
+        for (int k = 0; k < r.homographs; ++k) {
+            fs.insert(fs.begin(), function("F"));
+            EXPECT_EQ(entries(s, probe), fs) << k;
+            if (!others.empty()) {
+                NODE* o = others[(size_t)k * 997 % others.size()];
+                EXPECT_EQ(find_in_scope(s, o, nullptr), o);
+            }
+        }
+        close_scope();
+        // Closing the region changes none of its answers.
+        EXPECT_EQ(entries(s, probe), fs);
+    }
+}
+
 TEST_F(ScopeTest, PatchAndMembership)
 {
     open_package("P");
