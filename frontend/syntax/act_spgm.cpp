@@ -479,8 +479,8 @@ NODE* act_spgm_body_start(NODE** heading_slot, NODE** body_slot)
             *body_slot = nullptr;
         return nullptr;
     }
-    NODE* g = alloc_node(s->name, 0, s->fichier, pos_line(s->begin), pos_col(s->begin),
-                         s->begin.offset, 0);
+    NODE* g = alloc_node_room(sizeof(t_signature), s->name, 0, s->fichier, pos_line(s->begin),
+                              pos_col(s->begin), s->begin.offset, 0);
     g->fresh = 1;
     set_signature(g, s, 0);
     NODE* z = nullptr;

@@ -411,3 +411,27 @@ TEST(Collect, FinishedConditionsIndexesAndArgumentListsGoBack)
     });
     ASSERT_EQ(rc, 0);
 }
+
+// The signature a subprogram body with no spec of its own makes holds one
+// word: it lives in the smallest node.
+TEST(NodeStore, BodySignaturesUseTheSmallestNodes)
+{
+    std::string dir = fresh_dir("body_signatures");
+    ASSERT_FALSE(dir.empty());
+    int rc = in_child(dir, [] {
+        NODE* units = FE_ana_file((char*)fixture("conds.adb").c_str());
+        if (units == nullptr || units->nature != N_SPGM_BODY)
+            return 3;
+        int smallest = 0, other = 0;
+        for (NODE* n = first_liberable; n != nullptr; n = n->alloc_next)
+            if (n->fichier == units->fichier && n->nature == N_SIGNATURE)
+                ++(node_bytes(n) == sized_node_bytes[0] ? smallest : other);
+        // Twice and Put; the unit's own signature is made elsewhere.
+        if (smallest < 2) {
+            std::fprintf(stderr, "%d smallest, %d other\n", smallest, other);
+            return 5;
+        }
+        return 0;
+    });
+    ASSERT_EQ(rc, 0);
+}

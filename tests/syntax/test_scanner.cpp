@@ -302,9 +302,11 @@ TEST_F(Scanner, TokenNodesHaveTheSizeOfWhatTheyBecome)
         {":=", sized_node_bytes[0]},  {"=>", sized_node_bytes[0]},
         {"..", sized_node_bytes[0]},  {"return", sized_node_bytes[0]},
         {"(", sizeof(NODE)},          {")", sizeof(NODE)},
-        {"X", sizeof(NODE)},          {"if", sizeof(NODE)},
+        {"X", sizeof(NODE)},          {"if", sized_node_bytes[1]},
         {"is", sizeof(NODE)},         {"42", sizeof(NODE)},
         {"when", sized_node_bytes[1]}, {"others", sized_node_bytes[1]},
+        {"elsif", sized_node_bytes[0]}, {"while", sized_node_bytes[1]},
+        {"case", sized_node_bytes[0]}, {"loop", sizeof(NODE)},
     };
     for (const Case& c : cases) {
         inc_buffer(c.text, symbol("sizes.adb"), 1, 1, 0);
