@@ -51,18 +51,18 @@ MetricValue* newMetricList(int count)
     MetricValue* list = new MetricValue[count + 1];
     for (int i = 0; i < count; ++i) {
         list[i].value = METRIC_UNSET;
-        list[i].def = &metricDefs[i];
+        list[i].row = i;
     }
     list[count].value = METRIC_UNSET;
-    list[count].def = nullptr;
+    list[count].row = -1;
     return list;
 }
 
 void setMetricListValue(MetricValue* list, const QString& name, int value)
 {
     if (list) {
-        for (int i = 0; i < METRIC_DEF_COUNT && list[i].def; ++i) {
-            if (name == QLatin1String(list[i].def->name)) {
+        for (int i = 0; i < METRIC_DEF_COUNT && list[i].def(); ++i) {
+            if (name == QLatin1String(list[i].def()->name)) {
                 list[i].value = value;
                 return;
             }
@@ -100,8 +100,8 @@ static bool metricListsEqual(const MetricValue* a, const MetricValue* b)
 {
     if (!a || !b)
         return a == b;
-    for (int i = 0; a[i].def && b[i].def; ++i) {
-        if (a[i].def != b[i].def || a[i].value != b[i].value)
+    for (int i = 0; a[i].def() && b[i].def(); ++i) {
+        if (a[i].row != b[i].row || a[i].value != b[i].value)
             return false;
     }
     return true;

@@ -32,7 +32,8 @@ extern const MetricDef metricDefs[METRIC_DEF_COUNT];
 struct MetricValue
 {
     int value; // METRIC_UNSET when not set
-    const MetricDef* def;
+    int row;   // row of metricDefs; -1 ends the list
+    const MetricDef* def() const { return row >= 0 ? &metricDefs[row] : nullptr; }
 };
 
 struct MetricCall

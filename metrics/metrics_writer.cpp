@@ -202,8 +202,8 @@ private:
 
     static bool hasItemMetrics(const MetricValue* list)
     {
-        for (int i = 0; list && list[i].def; ++i) {
-            int group = list[i].def->group;
+        for (int i = 0; list && list[i].def(); ++i) {
+            int group = list[i].def()->group;
             if ((group == METRIC_GROUP_ITEM || group == METRIC_GROUP_ITEM_SIZE)
                 && list[i].value != METRIC_UNSET)
                 return true;
@@ -262,8 +262,8 @@ private:
 
     void writeGroup(const MetricValue* list, int group)
     {
-        for (int i = 0; list && list[i].def; ++i) {
-            const MetricDef* def = list[i].def;
+        for (int i = 0; list && list[i].def(); ++i) {
+            const MetricDef* def = list[i].def();
             if (def->group != group || list[i].value == METRIC_UNSET)
                 continue;
             if (def->objectFlag && !objectProperty_)
@@ -274,8 +274,8 @@ private:
 
     static const MetricValue* find(const MetricValue* list, const char* name)
     {
-        for (int i = 0; list && list[i].def; ++i)
-            if (qstrcmp(list[i].def->name, name) == 0)
+        for (int i = 0; list && list[i].def(); ++i)
+            if (qstrcmp(list[i].def()->name, name) == 0)
                 return &list[i];
         return nullptr;
     }

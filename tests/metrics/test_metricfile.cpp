@@ -284,11 +284,7 @@ TEST_F(MetricFileTest, MissingHalsteadCountDropsTheGroup)
     // A list without N2: rows n1, n2, N1, Total and the end marker.
     MetricFile* f = keep(newMetricFile_I18N("/d/h.adb"));
     delete[] f->metrics;
-    f->metrics = new MetricValue[5]{{3, &metricDefs[0]},
-                                    {2, &metricDefs[1]},
-                                    {5, &metricDefs[2]},
-                                    {7, &metricDefs[4]},
-                                    {METRIC_UNSET, nullptr}};
+    f->metrics = new MetricValue[5]{{3, 0}, {2, 1}, {5, 2}, {7, 4}, {METRIC_UNSET, -1}};
     ::testing::internal::CaptureStderr();
     const QString xml = metricFileXml(f);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error : can't find Halstead metric N2\n");
@@ -546,7 +542,7 @@ TEST_F(MetricFileTest, SettersFindOnlyTheirOwnRows)
         const std::string err = ::testing::internal::GetCapturedStderr();
         MetricValue* list = r.onFile ? f->metrics : item->metrics;
         int set = 0;
-        for (int i = 0; list[i].def; ++i)
+        for (int i = 0; list[i].def(); ++i)
             set += list[i].value == 42;
         if (r.known) {
             EXPECT_EQ(err, "");
@@ -571,9 +567,9 @@ TEST_F(MetricFileTest, ModelCreationAndAccessors)
     EXPECT_EQ(f->items, nullptr);
     for (int i = 0; i < FILE_METRIC_COUNT; ++i) {
         EXPECT_EQ(f->metrics[i].value, METRIC_UNSET);
-        EXPECT_EQ(f->metrics[i].def, &metricDefs[i]);
+        EXPECT_EQ(f->metrics[i].def(), &metricDefs[i]);
     }
-    EXPECT_EQ(f->metrics[FILE_METRIC_COUNT].def, nullptr);
+    EXPECT_EQ(f->metrics[FILE_METRIC_COUNT].def(), nullptr);
 
     setMetricsSourceFilename_I18N(f, "renamed.adb");
     EXPECT_EQ(getMetricsSourceFilename_I18N(f), "renamed.adb");
@@ -581,7 +577,7 @@ TEST_F(MetricFileTest, ModelCreationAndAccessors)
     MetricItem* item = addMetricItem_I18N(f, nullptr, MI_CLASS, 7, "A");
     EXPECT_EQ(getSourceItemName_I18N(item), "A");
     EXPECT_TRUE(item->className.isNull());
-    EXPECT_EQ(item->metrics[ITEM_METRIC_COUNT].def, nullptr);
+    EXPECT_EQ(item->metrics[ITEM_METRIC_COUNT].def(), nullptr);
     addMetricItem_I18N(f, nullptr, MI_PROCEDURE, 8, "P");
     addMetricItem_I18N(f, nullptr, MI_CLASS, 9, "B");
 

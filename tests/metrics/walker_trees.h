@@ -217,8 +217,8 @@ inline NODE* param_assoc(NODE* value)
 // Metric value of an item, -1 when unset or absent.
 inline int metric(const MetricItem* it, const char* key)
 {
-    for (const MetricValue* v = it->metrics; v && v->def; ++v)
-        if (std::string(v->def->name) == key)
+    for (const MetricValue* v = it->metrics; v && v->def(); ++v)
+        if (std::string(v->def()->name) == key)
             return v->value;
     return -1;
 }
