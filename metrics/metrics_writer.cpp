@@ -66,10 +66,40 @@ QTextCodec* utf8Codec()
     return codec;
 }
 
+bool writeAll(QIODevice& device, const std::string& bytes)
+{
+    const char* p = bytes.data();
+    qint64 left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        const qint64 n = device.write(p, left);
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
 // The text of the file in UTF-8, as a text stream with that codec writes it.
+// With a device, the text is written out in pieces of some pages, so that a
+// large file is never held whole.
 class Out
 {
 public:
+    explicit Out(QIODevice* device = nullptr) : device_(device) {}
+    // Between items: writes the text held once it passes a piece.
+    void spill()
+    {
+        if (device_ != nullptr && bytes_.size() >= 1u << 16)
+            drain();
+    }
+    // Writes what is left; false when a write failed.
+    bool finish()
+    {
+        if (device_ != nullptr)
+            drain();
+        return !failed_;
+    }
     Out& operator<<(const char* text)
     {
         bytes_.append(text);
@@ -118,6 +148,12 @@ public:
     const std::string& bytes() const { return bytes_; }
 
 private:
+    void drain()
+    {
+        if (!failed_ && !writeAll(*device_, bytes_))
+            failed_ = true;
+        bytes_.clear();
+    }
     void escapeAscii(ushort u)
     {
         switch (u) {
@@ -142,6 +178,8 @@ private:
     }
 
     std::string bytes_;
+    QIODevice* device_;
+    bool failed_ = false;
 };
 
 struct Escaped
@@ -251,6 +289,7 @@ private:
         }
         writeItemList(item->child, item->kind == MI_CLASS ? item->name : defaultClass);
         out_ << "</" << kindName << ">\n";
+        out_.spill();
     }
 
     template <typename Value> void metricLine(const char* key, const Value& value)
@@ -338,20 +377,6 @@ QString metricFileXml(const MetricFile* file)
     return QString::fromUtf8(out.bytes().data(), static_cast<int>(out.bytes().size()));
 }
 
-static bool writeAll(QIODevice& device, const std::string& bytes)
-{
-    const char* p = bytes.data();
-    qint64 left = static_cast<qint64>(bytes.size());
-    while (left > 0) {
-        const qint64 n = device.write(p, left);
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 // A device or pipe given as the target is written in place: it cannot be
 // replaced by a file, and must not be.
 static int writeInPlace(const MetricFile* file, const QString& path)
@@ -361,9 +386,9 @@ static int writeInPlace(const MetricFile* file, const QString& path)
         reportCannotWrite(path);
         return 1;
     }
-    Out text;
+    Out text(&out);
     Writer(text, file).writeFile();
-    const bool written = writeAll(out, text.bytes()) && out.error() == QFileDevice::NoError;
+    const bool written = text.finish() && out.error() == QFileDevice::NoError;
     out.close();
     if (!written || out.error() != QFileDevice::NoError) {
         reportCannotWrite(path);
@@ -388,9 +413,9 @@ int writeMetricFileXml(const MetricFile* file, const QString& path)
         reportCannotWrite(path);
         return 1;
     }
-    Out text;
+    Out text(&out);
     Writer(text, file).writeFile();
-    if (!writeAll(out, text.bytes())) {
+    if (!text.finish()) {
         out.cancelWriting();
         out.commit();
         reportCannotWrite(path);

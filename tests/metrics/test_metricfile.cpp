@@ -733,6 +733,41 @@ TEST_F(MetricFileTest, PipeTargetIsWrittenInPlace)
     EXPECT_EQ(readAll(copy), kWorkedExample);
 }
 
+TEST_F(MetricFileTest, LargeFilesAreWrittenInPiecesWithTheSameBytes)
+{
+    // Thousands of items, nested and with non-ASCII names, make a text of
+    // several pieces: a file and a pipe get exactly the text of the model.
+    MetricFile* f = keep(workedExampleModel());
+    for (int i = 0; i < 3000; ++i) {
+        MetricItem* p = addMetricItem_I18N(f, nullptr, MI_PROCEDURE, i + 2,
+                                           QString::fromUtf8("P\u00e9_") + QString::number(i));
+        setItemFigures(p, i % 7, i % 5, i % 3);
+        MetricItem* b = addMetricItem_I18N(nullptr, p, MI_DECLARE, i + 3, "B<&>");
+        setItemFigures(b, 1, i, 0);
+    }
+    const QByteArray expected = metricFileXml(f).toUtf8();
+    ASSERT_GT(expected.size(), 4 << 16);
+    EXPECT_EQ(writeChecked(f, "large.met"), expected.toStdString());
+
+    const std::string fifo = dir_ + "/large-pipe.met";
+    const std::string copy = dir_ + "/large-copy";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0) {
+        {
+            std::ifstream in(fifo, std::ios::binary);
+            std::ofstream out(copy, std::ios::binary);
+            out << in.rdbuf();
+        }
+        _exit(0);
+    }
+    EXPECT_EQ(generateMetricsFile_I18N(f, QString::fromStdString(fifo)), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_EQ(readAll(copy), expected.toStdString());
+}
+
 TEST_F(MetricFileTest, UnopenablePathsAreReported)
 {
     {
