@@ -63,8 +63,10 @@ NODE* act_range(NODE* low, NODE* dots, NODE* high, int real)
 {
     const bool deferred = is_deferred_bound(low);
     if (deferred && (real || high == nullptr || high->nature == N_PARAMETER_STUB ||
-                     high->nature != N_INT_VALUE))
+                     high->nature != N_INT_VALUE)) {
         low = bound_interpretations(low);
+        integer_range_type = nullptr;
+    }
     if (low == nullptr || high == nullptr) {
         release(dots);
         return low;
@@ -100,6 +102,7 @@ NODE* act_range(NODE* low, NODE* dots, NODE* high, int real)
             chosen_range = chosen;
             return r;
         }
+        integer_range_type = nullptr;
         NODE* all = bound_interpretations(low);
         r->V.v_range.first = resolve_expr(all, get_any_type());
         r->node_type = get_type(r->V.v_range.first, 0);
@@ -182,10 +185,8 @@ NODE* act_numeric_type_start(NODE* keyword, int nature)
         return nullptr;
     make_type(keyword, nature);
     add_primitives(keyword, curr_inc_type, 1);
-    if (nature == integer) {
-        integer_range_type = keyword;
-        chosen_range_node = chosen_range = nullptr;
-    }
+    integer_range_type = nature == integer ? keyword : nullptr;
+    chosen_range_node = chosen_range = nullptr;
     return keyword;
 }
 
