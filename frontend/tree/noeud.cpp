@@ -131,6 +131,22 @@ static const size_t sized_stride[SIZED_CLASSES] = {sizeof(NODE), sizeof(NODE)};
 static const size_t sized_stride[SIZED_CLASSES] = {sized_node_bytes[0], sized_node_bytes[1]};
 #endif
 
+// Once an area is large, its pages are had from the system a run at a time
+// rather than one fault each.
+static size_t sized_populated[SIZED_CLASSES];
+enum : size_t { POPULATE_AFTER = size_t(4) << 20, POPULATE_RUN = size_t(1) << 20 };
+
+static void populate_ahead(int c)
+{
+    const size_t from = sized_populated[c];
+    sized_populated[c] = from + POPULATE_RUN;
+#ifdef MADV_POPULATE_WRITE
+    if (from >= POPULATE_AFTER && sized_populated[c] <= sized_reserved[c])
+        (void)madvise(reinterpret_cast<void*>(sized_area_base[c] + from), POPULATE_RUN,
+                      MADV_POPULATE_WRITE);
+#endif
+}
+
 static NODE* sized_system_node(int c)
 {
     if (sized_area_base[c] == 0) {
@@ -147,6 +163,8 @@ static NODE* sized_system_node(int c)
     }
     if (sized_area_end[c] + sized_stride[c] > sized_reserved[c])
         return nullptr;
+    if (sized_area_end[c] + sized_stride[c] > sized_populated[c])
+        populate_ahead(c);
     NODE* n = reinterpret_cast<NODE*>(sized_area_base[c] + sized_area_end[c]);
     sized_area_end[c] += sized_stride[c];
 #ifdef NODE_STORE_POISON
