@@ -703,15 +703,13 @@ TEST_F(MetricFileTest, NewFileGetsTheUsualPermissions)
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
-TEST_F(MetricFileTest, PipeTargetIsWrittenInPlace)
+// Makes the named pipe FIFO and a child that copies what arrives there
+// into COPY; returns the child's pid (negative when either failed).
+static pid_t copyFromPipe(const std::string& fifo, const std::string& copy)
 {
-    // A named pipe (like a device) cannot be replaced by a file: it receives
-    // the text and stays a pipe.
-    const std::string fifo = dir_ + "/pipe.met";
-    const std::string copy = dir_ + "/copy";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    if (::mkfifo(fifo.c_str(), 0600) != 0)
+        return -1;
     pid_t reader = fork();
-    ASSERT_GE(reader, 0);
     if (reader == 0) {
         {
             std::ifstream in(fifo, std::ios::binary);
@@ -720,6 +718,17 @@ TEST_F(MetricFileTest, PipeTargetIsWrittenInPlace)
         }
         _exit(0);
     }
+    return reader;
+}
+
+TEST_F(MetricFileTest, PipeTargetIsWrittenInPlace)
+{
+    // A named pipe (like a device) cannot be replaced by a file: it receives
+    // the text and stays a pipe.
+    const std::string fifo = dir_ + "/pipe.met";
+    const std::string copy = dir_ + "/copy";
+    const pid_t reader = copyFromPipe(fifo, copy);
+    ASSERT_GE(reader, 0);
     MetricFile* f = keep(workedExampleModel());
     EXPECT_EQ(generateMetricsFile_I18N(f, QString::fromStdString(fifo)), 0);
     struct stat st;
@@ -751,17 +760,8 @@ TEST_F(MetricFileTest, LargeFilesAreWrittenInPiecesWithTheSameBytes)
 
     const std::string fifo = dir_ + "/large-pipe.met";
     const std::string copy = dir_ + "/large-copy";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    pid_t reader = fork();
+    const pid_t reader = copyFromPipe(fifo, copy);
     ASSERT_GE(reader, 0);
-    if (reader == 0) {
-        {
-            std::ifstream in(fifo, std::ios::binary);
-            std::ofstream out(copy, std::ios::binary);
-            out << in.rdbuf();
-        }
-        _exit(0);
-    }
     EXPECT_EQ(generateMetricsFile_I18N(f, QString::fromStdString(fifo)), 0);
     int status = 0;
     ASSERT_EQ(waitpid(reader, &status, 0), reader);
