@@ -1180,10 +1180,16 @@ NODE* constr_oper(NODE* left, NODE* op, NODE* right, NODE* expected)
     return constr_oper_x(left, op, right, expected, false);
 }
 
-NODE* constr_low_bound(NODE* op, NODE* operand)
+void drop_deferred_bound()
 {
     deferred_bound.op = nullptr;
+    deferred_bound.operand = nullptr;
     deferred_bound.candidates.clear();
+}
+
+NODE* constr_low_bound(NODE* op, NODE* operand)
+{
+    drop_deferred_bound();
     return constr_oper_x(nullptr, op, operand, get_any_type(), true);
 }
 

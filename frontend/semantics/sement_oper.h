@@ -40,6 +40,9 @@ NODE* bound_interpretation(NODE* op, NODE* operand, const BoundCandidate& c);
 NODE* deferred_bound_interpretation(const BoundCandidate& c);
 // Ends the deferred bound, its literal's note left as constr_oper leaves it.
 void forget_deferred_bound();
+// Drops a deferred bound no range took (a syntax error cut its range
+// short), before its nodes can be given back and their addresses reused.
+void drop_deferred_bound();
 // Every interpretation of the deferred bound, as constr_oper gives them,
 // and the bound forgotten; any other node as it is.
 NODE* bound_interpretations(NODE* bound);

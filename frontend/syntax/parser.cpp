@@ -12,6 +12,7 @@
 #include "noeud.h"
 #include "pilesyn.h"
 #include "scope.h"
+#include "sement_oper.h"
 
 #include <vector>
 
@@ -145,6 +146,8 @@ void parser_statement_done(NODE* const* stack, long count)
 {
     if (parse_depth != 1)
         return;
+    // A finished declaration or statement holds no range still being read.
+    drop_deferred_bound();
     sweep_finished(stack, count, finished_tops.data(), (long)finished_tops.size());
     finished_tops.clear();
 }
