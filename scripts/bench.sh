@@ -167,14 +167,18 @@ EOF
 }
 
 # measure DIR CMD...: runs CMD in DIR $repeat times; prints "seconds kilobytes"
-# (the fastest time, the largest peak resident set) and the last status.
+# (the fastest wall time, to the millisecond, the largest peak resident set)
+# and the last status.
 measure() {
   local dir=$1; shift
   local best="" peak=0 i t m rc
   for ((i = 0; i < repeat; i++)); do
     rc=0
-    (cd "$dir" && /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" > "$work/out.txt" 2>&1) || rc=$?
-    read -r t m < <(tail -1 "$work/time.txt")
+    local t0=$EPOCHREALTIME
+    (cd "$dir" && /usr/bin/time -f '%M' -o "$work/time.txt" "$@" > "$work/out.txt" 2>&1) || rc=$?
+    local t1=$EPOCHREALTIME
+    t=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", b - a }')
+    read -r m < <(tail -1 "$work/time.txt")
     if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$t; fi
     [ "$m" -gt "$peak" ] && peak=$m
   done
