@@ -208,12 +208,6 @@ unsigned char formal_count(NODE* d)
     return f1 == nullptr ? 0 : f2 == nullptr ? 1 : f2->next == nullptr ? 2 : 3;
 }
 
-// A directly visible candidate that check_oper would turn down with no
-// other effect, found without running it: it takes another number of
-// operands (outside any generic and instance, as the run index passes such
-// candidates over), or the operand tested first (the left one, or the only
-// one) is a plain typed expression the candidate's first formal cannot
-// take. The candidates accepted stay the same.
 // What the quick test reads of the first formal of one of STANDARD's
 // operators: its declarations never change once loaded, so the reading of
 // a formal whose type the type query reads at once is kept (with the type
@@ -247,6 +241,12 @@ const TurnDown* standard_turn_down(NODE* d, NODE* f1)
     return &k.test;
 }
 
+// A directly visible candidate that check_oper would turn down with no
+// other effect, found without running it: it takes another number of
+// operands (outside any generic and instance, as the run index passes such
+// candidates over), or the operand tested first (the left one, or the only
+// one) is a plain typed expression the candidate's first formal cannot
+// take. The candidates accepted stay the same.
 bool quick_reject(OperSearch& s, NODE* d)
 {
     if (!s.quick || d->nature != N_SPGM_SPEC)
@@ -277,17 +277,24 @@ struct DeferredBound {
 };
 DeferredBound deferred_bound;
 
-// The interpretations of the pending candidates, built in their order as
-// check_oper builds them, go to the search's solutions; the search goes on
-// without pending candidates.
+// The interpretations of `candidates` of `op operand`, built in their order
+// as check_oper builds them, go to `acc`.
+void add_bound_interpretations(NODE* op, NODE* operand,
+                               const std::vector<BoundCandidate>& candidates, STR_SOL* acc)
+{
+    for (const BoundCandidate& c : candidates) {
+        NODE* r = bound_interpretation(op, operand, c);
+        add_sol(r, acc, r->note);
+    }
+}
+
+// The interpretations of the pending candidates go to the search's
+// solutions; the search goes on without pending candidates.
 void build_pending(OperSearch& s)
 {
     std::vector<BoundCandidate>* list = s.pending;
     s.pending = nullptr;
-    for (const BoundCandidate& c : *list) {
-        NODE* r = bound_interpretation(s.op, s.right, c);
-        add_sol(r, &s.acc, r->note);
-    }
+    add_bound_interpretations(s.op, s.right, *list, &s.acc);
     list->clear();
 }
 
@@ -1005,17 +1012,12 @@ bool already_reported(NODE* operand)
     return false;
 }
 
-// A node no scope, declaration or mark keeps.
-bool unkept(const NODE* n)
-{
-    return n->in_scope == 0 && n->decl_scope == nullptr && !n->mark;
-}
-
 // Once an operator has readings, nothing names the operator as written
 // (each reading is a node of its own) nor an ambiguous operand's
 // multi-solution node and its list (the readings link its alternatives):
-// they go back to the node store and the list cells are used again. Outside generic units and instances only, and not
-// under the debug switch (whose output lists every node given back).
+// they go back to the node store and the list cells are used again.
+// Outside generic units and instances only, and not under the debug switch
+// (whose output lists every node given back).
 void give_back_served(NODE* op, NODE* l, NODE* r)
 {
     if (fe_parser_debug() || generic_level != 0 || mark_instance() != 0)
@@ -1023,11 +1025,11 @@ void give_back_served(NODE* op, NODE* l, NODE* r)
 #ifdef VORMELINK_QUARANTINE
     quarantine_frees = true;
 #endif
-    if (op->fresh && unkept(op) && is_operator_call_kind(op->nature) &&
+    if (op->fresh && node_unkept(op) && is_operator_call_kind(op->nature) &&
         op->V.v_spgm_call.param_association == nullptr)
         Xfree_node(&op);
     for (NODE* m : {l, r})
-        if (m != nullptr && m->nature == N_MULTI_SOL && unkept(m)) {
+        if (m != nullptr && m->nature == N_MULTI_SOL && node_unkept(m)) {
             multi_given_back(m);
             sem_cells_given_back(m->V.v_multi_sol.list);
             Xfree_node(&m);
@@ -1228,10 +1230,8 @@ NODE* bound_interpretations(NODE* bound)
     if (!is_deferred_bound(bound))
         return bound;
     STR_SOL acc = {};
-    for (const BoundCandidate& c : deferred_bound.candidates) {
-        NODE* r = deferred_bound_interpretation(c);
-        add_sol(r, &acc, r->note);
-    }
+    add_bound_interpretations(deferred_bound.op, deferred_bound.operand, deferred_bound.candidates,
+                              &acc);
     forget_deferred_bound();
     return acc.solution;
 }

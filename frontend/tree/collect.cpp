@@ -331,7 +331,7 @@ static inline bool served(const NODE* n)
 // record components and discriminants it gives values to keep them.
 static inline bool expression_part(const NODE* n)
 {
-    if (n->in_scope != 0 || n->decl_scope != nullptr || n->mark)
+    if (!node_unkept(n))
         return false;
     switch (n->nature) {
     case N_REFERENCE:
@@ -353,7 +353,7 @@ static inline bool expression_part(const NODE* n)
 // associations replaced. Any other aggregate is kept.
 static inline bool list_part(const NODE* n)
 {
-    return n->nature == N_AGGREGATE && n->in_scope == 0 && n->decl_scope == nullptr && !n->mark;
+    return n->nature == N_AGGREGATE && node_unkept(n);
 }
 
 namespace {

@@ -1251,6 +1251,11 @@ void replace_def(NODE* from, NODE* to);
 // the next is kept only while it stays the same.
 extern unsigned long decl_epoch;
 inline void declarations_changed() { ++decl_epoch; }
+// A node no scope, declaration or mark keeps.
+inline bool node_unkept(const NODE* n)
+{
+    return n->in_scope == 0 && n->decl_scope == nullptr && !n->mark;
+}
 // A subprogram's or a package's view of its body; each change counts.
 inline void set_in_body(NODE* spec, bool on)
 {
