@@ -35,22 +35,30 @@ bool notXmlChar(ushort u)
     return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF;
 }
 
+// The entity a character is written as in attribute values and text, or
+// NULL when it stands as it is.
+const char* xmlEntity(ushort u)
+{
+    switch (u) {
+    case '&': return "&amp;";
+    case '"': return "&quot;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    default: return nullptr;
+    }
+}
+
 QString escaped(const QString& text)
 {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        default:
-            // Written as the replacement character, so that the file stays
-            // well-formed.
-            out += notXmlChar(c.unicode()) ? QChar(QChar::ReplacementCharacter) : c;
-            break;
-        }
+        if (const char* entity = xmlEntity(c.unicode()))
+            out += QLatin1String(entity);
+        else if (notXmlChar(c.unicode()))
+            out += QChar(QChar::ReplacementCharacter);   // the file stays well-formed
+        else
+            out += c;
     }
     return out;
 }
@@ -156,18 +164,12 @@ private:
     }
     void escapeAscii(ushort u)
     {
-        switch (u) {
-        case '&': bytes_.append("&amp;"); break;
-        case '"': bytes_.append("&quot;"); break;
-        case '<': bytes_.append("&lt;"); break;
-        case '>': bytes_.append("&gt;"); break;
-        default:
-            if (notXmlChar(u))
-                bytes_.append("\xEF\xBF\xBD");   // U+FFFD
-            else
-                bytes_.push_back(static_cast<char>(u));
-            break;
-        }
+        if (const char* entity = xmlEntity(u))
+            bytes_.append(entity);
+        else if (notXmlChar(u))
+            bytes_.append("\xEF\xBF\xBD");   // U+FFFD
+        else
+            bytes_.push_back(static_cast<char>(u));
     }
     static bool isAscii(const QString& text)
     {
