@@ -38,14 +38,6 @@ HashSlot* slots = nullptr;
 size_t slot_mask = 0;   // capacity - 1 (a power of two)
 size_t slot_count = 0;
 
-uint32_t text_hash(const char* text, size_t len)
-{
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < len; ++i)
-        h = (h ^ (unsigned char)text[i]) * 16777619u;
-    return h;
-}
-
 void place(HashSlot* table, size_t mask, const HashSlot& s)
 {
     size_t i = s.hash & mask;
@@ -92,6 +84,14 @@ void keep_shallow(ARBRE* n)
 }
 
 }  // namespace
+
+uint32_t text_hash(const char* text, size_t len)
+{
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < len; ++i)
+        h = (h ^ (unsigned char)text[i]) * 16777619u;
+    return h;
+}
 
 IDENT* symbol(const char* text)
 {

@@ -3,6 +3,9 @@
 #ifndef TBSYMB_H
 #define TBSYMB_H
 
+#include <cstddef>
+#include <cstdint>
+
 #include "barbre.h"
 
 // One interned text: the tree header followed by the terminated text.
@@ -21,6 +24,8 @@ extern char Nullstr[];
 
 // The unique identifier of text; never NULL.
 IDENT* symbol(const char* text);
+// The hash of the len bytes of text the identifier table files it by.
+uint32_t text_hash(const char* text, size_t len);
 // strcmp(text, node's text).
 int cmp_ident(ARBRE* node, void* text);
 // Interned text, "" for NULL; never NULL, not to be modified.
