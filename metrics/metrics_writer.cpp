@@ -5,13 +5,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -399,6 +402,33 @@ static int writeInPlace(const MetricFile* file, const QString& path)
     return 0;
 }
 
+// The file a path names, through its symbolic links (also a dangling one):
+// the file is replaced, the links stay.
+static QString finalTarget(const QString& path)
+{
+    QFileInfo at(path);
+    if (!at.isSymLink())
+        return path;
+    int depth = 128;
+    while (--depth > 0 && at.isSymLink())
+        at.setFile(at.symLinkTarget());
+    return depth > 0 ? at.filePath() : path;
+}
+
+// A new file beside `target`, open for writing; its name goes to `temp`.
+static int openBeside(const QByteArray& target, QByteArray* temp)
+{
+    const int slash = target.lastIndexOf('/');
+    const QByteArray dir = slash >= 0 ? target.left(slash + 1) : QByteArray();
+    for (const QByteArray& base : {target.mid(slash + 1), QByteArray("met")}) {
+        *temp = dir + base + ".XXXXXX";
+        const int fd = ::mkstemp(temp->data());
+        if (fd >= 0 || errno != ENAMETOOLONG)
+            return fd;
+    }
+    return -1;
+}
+
 int writeMetricFileXml(const MetricFile* file, const QString& path)
 {
     if (!file)
@@ -408,22 +438,42 @@ int writeMetricFileXml(const MetricFile* file, const QString& path)
         return writeInPlace(file, path);
 
     // The text goes to a temporary file beside the target, which replaces the
-    // target only once all of it is on disk: a failed write leaves no partial
-    // metric file behind.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // target only once all of it is written: a failed write leaves no
+    // partial metric file behind. Like a compiler's output, it is not forced
+    // to disk before the run ends.
+    const QByteArray dest = QFile::encodeName(finalTarget(path));
+    struct stat old;
+    mode_t mode;
+    if (::stat(dest.constData(), &old) == 0) {
+        if (!S_ISREG(old.st_mode)) {
+            reportCannotWrite(path);
+            return 1;
+        }
+        mode = old.st_mode & 0777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    QByteArray temp;
+    const int fd = openBeside(dest, &temp);
+    if (fd < 0) {
         reportCannotWrite(path);
         return 1;
     }
-    Out text(&out);
-    Writer(text, file).writeFile();
-    if (!text.finish()) {
-        out.cancelWriting();
-        out.commit();
-        reportCannotWrite(path);
-        return 1;
+    QFile out;
+    bool written = out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    if (written) {
+        Out text(&out);
+        Writer(text, file).writeFile();
+        written = text.finish() && out.error() == QFileDevice::NoError;
+        out.close();
+        written = written && out.error() == QFileDevice::NoError;
     }
-    if (!out.commit()) {
+    written = ::fchmod(fd, mode) == 0 && written;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temp.constData(), dest.constData()) != 0) {
+        ::unlink(temp.constData());
         reportCannotWrite(path);
         return 1;
     }

@@ -692,6 +692,50 @@ TEST_F(MetricFileTest, ExistingFileIsReplaced)
     EXPECT_EQ(dirEntries(dir_), std::vector<std::string>{"out.met"});
 }
 
+TEST_F(MetricFileTest, SymbolicLinksStayAndTheirFileIsWritten)
+{
+    // The file a link names (through a second link, or not there yet) gets
+    // the text; the links stay links, and nothing else is left beside them.
+    struct Case
+    {
+        const char* what;
+        bool existing;
+        bool twoLinks;
+    };
+    for (const Case& c : {Case{"existing file", true, false}, Case{"dangling link", false, false},
+                          Case{"link to a link", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const std::string sub = dir_ + "/" + c.what;
+        ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
+        if (c.existing) {
+            std::ofstream old(sub + "/real.met");
+            old << "previous run\n";
+            ::chmod((sub + "/real.met").c_str(), 0600);
+        }
+        std::vector<std::string> expected = {"out.met", "real.met"};
+        if (c.twoLinks) {
+            ASSERT_EQ(::symlink("real.met", (sub + "/mid.met").c_str()), 0);
+            ASSERT_EQ(::symlink("mid.met", (sub + "/out.met").c_str()), 0);
+            expected.insert(expected.begin(), "mid.met");
+        } else {
+            ASSERT_EQ(::symlink("real.met", (sub + "/out.met").c_str()), 0);
+        }
+        MetricFile* f = keep(workedExampleModel());
+        EXPECT_EQ(generateMetricsFile_I18N(f, QString::fromStdString(sub + "/out.met")), 0);
+        struct stat st;
+        ASSERT_EQ(::lstat((sub + "/out.met").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        ASSERT_EQ(::lstat((sub + "/real.met").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        if (c.existing)
+            EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(readAll(sub + "/real.met"), kWorkedExample);
+        std::vector<std::string> left = dirEntries(sub);
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, expected);
+    }
+}
+
 TEST_F(MetricFileTest, NewFileGetsTheUsualPermissions)
 {
     const mode_t mask = ::umask(022);
