@@ -2,6 +2,7 @@
 
 #include "ficio.h"
 #include "mancmd.h"
+#include "halstead_ahead.h"
 #include "metricada.h"
 #include "metricwalk.h"
 #include "serror.h"
@@ -79,7 +80,7 @@ void generer_metriques(NODE* unit, const char* dir)
     mesurer_liste(unit, &ctx);
 
     Metrics figures;
-    if (metricsProcess(source, 1, &figures) == 1) {
+    if (halstead_figures(source, 1, &figures) == 1) {
         poser_metriques_fichier(model, figures);
     } else {
         increaseAnalysisError_I18N(

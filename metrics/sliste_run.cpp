@@ -1,5 +1,6 @@
 #include "sliste_run.h"
 
+#include "halstead_ahead.h"
 #include "mancmd.h"
 #include "metgen.h"
 #include "mfmemo.h"
@@ -132,6 +133,10 @@ void analyser_nom(char* name)
 {
     NODE* result = nullptr;
     if (est_fichier_lisible(name)) {
+        // The first unit found is the one measured: its file's Halstead
+        // figures are counted while the front end reads it.
+        if (liste_unites == nullptr)
+            halstead_ahead(name, 1);
         result = FE_ana_file(name);
         ajouter_chaine(result);
     } else {

@@ -1,5 +1,6 @@
 // Halstead and line scanner: figures of small Ada texts.
 
+#include "halstead_ahead.h"
 #include "metricada.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +382,59 @@ TEST_F(ScanTest, SuccessiveFilesStartAfresh)
     // Identifiers of an earlier file are forgotten.
     ASSERT_EQ(metricsProcess(b.c_str(), 0, &mb), 1);
     EXPECT_EQ(mb.n2, 1);
+}
+
+TEST_F(ScanTest, ScansRunAheadGiveTheFiguresOfTheFileAskedFor)
+{
+    // Figures asked for another file or mode than the scan run ahead, after
+    // a scan nobody took, or of a missing file, are those metricsProcess
+    // gives; rounds of both files in turn too.
+    const std::string a = writeFile("a.adb", "protected type T is -- p\n   X : Integer;\nend T;\n");
+    const std::string b = writeFile("b.adb", "tagged;\n\nB := B + \"s\" & 'c';\n");
+    const std::string missing = dir_ + "/missing.adb";
+    auto direct = [](const std::string& path, int mode) {
+        Metrics m{};
+        EXPECT_EQ(metricsProcess(path.c_str(), mode, &m), 1);
+        return m;
+    };
+    struct Step
+    {
+        const char* what;
+        std::vector<std::pair<std::string, int>> ahead;
+        std::string asked;
+        int mode;
+    };
+    const std::vector<Step> steps = {
+        {"same file and mode", {{a, 1}}, a, 1},
+        {"same file, Ada 95 mode", {{a, 0}}, a, 0},
+        {"same file, other mode", {{a, 0}}, a, 1},
+        {"other file", {{a, 1}}, b, 1},
+        {"a scan not taken, then another", {{a, 1}, {b, 0}}, b, 0},
+        {"a scan not taken, asked for it", {{a, 1}, {b, 0}}, a, 1},
+        {"nothing ahead", {}, b, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const auto& s : step.ahead)
+            halstead_ahead(s.first.c_str(), s.second);
+        Metrics m{-7, -7, -7, -7, -7, -7, -7, -7, -7};
+        EXPECT_EQ(halstead_figures(step.asked.c_str(), step.mode, &m), 1);
+        EXPECT_EQ(m, direct(step.asked, step.mode));
+    }
+    const Metrics untouched{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Metrics m = untouched;
+    halstead_ahead(missing.c_str(), 1);
+    EXPECT_EQ(halstead_figures(missing.c_str(), 1, &m), 0);
+    EXPECT_EQ(m, untouched);
+    const Metrics fa = direct(a, 1), fb = direct(b, 0);
+    for (int round = 0; round < 200; ++round) {
+        const bool first = round % 2 == 0;
+        halstead_ahead((first ? a : b).c_str(), first ? 1 : 0);
+        Metrics r{};
+        ASSERT_EQ(halstead_figures((first ? a : b).c_str(), first ? 1 : 0, &r), 1);
+        ASSERT_EQ(r, first ? fa : fb) << "round " << round;
+    }
+    EXPECT_FALSE(fa == fb);
 }
 
 TEST_F(ScanTest, UnreadableFileLeavesFiguresUntouched)
