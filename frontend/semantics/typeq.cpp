@@ -1224,6 +1224,13 @@ static NODE* base_through_slices(NODE* type)
 
 t_type_nature get_type_nature(NODE* type)
 {
+    // A type of its own nature with no instance active: the walk below
+    // stops at it at once and the release only resets the instance rank.
+    if (type != nullptr && type->nature == N_TYPE && nature_of(type) != derived &&
+        top_stack_instance == nullptr) {
+        release_instance(0);
+        return (t_type_nature)nature_of(type);
+    }
     int depth = mark_instance();
     NODE* b = base_through_slices(type);
     t_type_nature r = type_private;
