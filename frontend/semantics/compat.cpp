@@ -593,6 +593,12 @@ IncompatibleWith::Found::Found(NODE* F)
 {
 }
 
+// The target natures fixed_target_refuses can turn a found type down for.
+static bool is_fixed_target(int nature)
+{
+    return nature == fixed_type || nature == fixed_digit_type || nature == any_fixed;
+}
+
 // Follows compat_inner and class_fit for a found type that is a plain
 // N_TYPE other than a fixed point target: such a target takes only the
 // universal real and the universal fixed type, the universal fixed target
@@ -851,11 +857,12 @@ NODE* filtre_multi(NODE* T, NODE* multi)
     // which would turn it down with no other effect.
     const bool quick = mark_instance() == 0 && !fe_parser_debug() && fe_trace_file == nullptr;
     LSTNODE* first = multi->V.v_multi_sol.list;
-    const IncompatibleWith passed_over(quick && first != nullptr ? T : nullptr);
+    const TurnDown passed_over = quick && first != nullptr ? turn_down_of(T) : TurnDown();
+    const bool may_pass = passed_over.numeric.target() != nullptr ||
+                          (passed_over.target != nullptr && is_fixed_target(passed_over.nature));
     size_t i = 0;
     for (LSTNODE* c = first; c != nullptr; c = c->next, ++i) {
-        if (quick && passed_over.target() != nullptr &&
-            passed_over.surely(alternative_plain_type(multi, i, c->node)))
+        if (may_pass && turns_down(passed_over, alternative_plain_type(multi, i, c->node)))
             continue;
         int note = 0;
         int aux = 0;

@@ -4,6 +4,9 @@
 // line, : result type, arguments by formal).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <string>
 
 #include "resolve_support.h"
@@ -393,8 +396,9 @@ namespace {
 
 // The chosen tree of an expression with each node's note ("/n"); an
 // association whose parent is not its call is marked "~", a value whose
-// parent is not its association "^".
-std::string notes_and_links(NODE* n, int depth = 0)
+// parent is not its association "^". typed: each call also shows its
+// callee's result type (":T").
+std::string notes_and_links(NODE* n, int depth = 0, bool typed = false)
 {
     if (n == nullptr)
         return "null";
@@ -409,41 +413,73 @@ std::string notes_and_links(NODE* n, int depth = 0)
     case N_REFERENCE:
         return std::string(text_of(n)) + note;
     case N_PARENT:
-        return "(" + notes_and_links(n->V.v_parent.expr, depth + 1) + ")" + note;
+        return "(" + notes_and_links(n->V.v_parent.expr, depth + 1, typed) + ")" + note;
     default:
         break;
     }
-    if (!is_call_like(n->nature))
+    if (!is_call_like(n->nature) && !(typed && n->nature == N_TYPE_CONV))
         return std::string(image_nature[n->nature]) + note;
-    std::string s = std::string(text_of(n)) + note + "(";
+    std::string s = std::string(text_of(n)) + note;
+    const NODE* callee = n->V.v_spgm_call.object;
+    if (typed && callee != nullptr && callee->nature == N_SPGM_SPEC)
+        s += ":" + std::string(callee->V.v_spgm_spec.type_return != nullptr
+                                   ? text_of(callee->V.v_spgm_spec.type_return)
+                                   : "-");
+    s += "(";
     const char* sep = "";
     for (NODE* a = n->V.v_spgm_call.param_association; a != nullptr; a = a->next) {
         s += sep;
         sep = " ";
         if (a->nature != N_PARAM_ASSOC) {
-            s += notes_and_links(a, depth + 1);
+            s += notes_and_links(a, depth + 1, typed);
             continue;
         }
         if (a->parent != n)
             s += "~";
         NODE* v = a->V.v_param_assoc.param_value;
-        s += notes_and_links(v, depth + 1);
+        s += notes_and_links(v, depth + 1, typed);
         if (v != nullptr && v->parent != a)
             s += "^";
     }
     return s + ")";
 }
 
-std::string statement_notes(NODE* st)
+std::string statement_notes(NODE* st, bool typed = false)
 {
     switch (st->nature) {
     case N_ASSIGN:
-        return notes_and_links(st->V.v_assign.expression);
+        return notes_and_links(st->V.v_assign.expression, 0, typed);
     case N_IF:
-        return "if " + notes_and_links(st->V.v_if.condition);
+        return "if " + notes_and_links(st->V.v_if.condition, 0, typed);
     default:
-        return "call " + notes_and_links(st);
+        return "call " + notes_and_links(st, 0, typed);
     }
+}
+
+// The diagnostics ("!") and each statement's chosen tree with notes, links
+// and result types; traced: with traces on, so that every candidate is
+// checked and built one by one.
+childproc::Child chosen_trees(const char* file, bool traced)
+{
+    return childproc::run_forked([&](int fd) {
+        child_fd() = fd;
+        char dir[] = "/tmp/vormelink-chosen-XXXXXX";
+        if (traced) {
+            if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+                _exit(3);
+            setenv("VELKA_FE95TRACE", "1", 1);
+        }
+        childproc::start_front_end(fixture("resolve.lnk"), report_driver);
+        NODE* body = main_body(FE_ana_file((char*)fixture(file).c_str()));
+        for (NODE* st = body != nullptr ? body->V.v_spgm_body.statements : nullptr; st != nullptr;
+             st = st->next)
+            put(statement_notes(st, true) + "\n");
+        if (traced) {
+            unlink("trace");
+            if (chdir("/") == 0)
+                rmdir(dir);
+        }
+    });
 }
 
 TEST(ResolveFrontEnd, LiteralChainsKeepTheirNotesAndLinks)
@@ -483,6 +519,39 @@ TEST(ResolveFrontEnd, LiteralChainsKeepTheirNotesAndLinks)
                   "\"+\"/0(\"+\"/0(N_MULTI_SOL/0 F/0) I/0)",
                   // Two procedures take it (GNAT: ambiguous); one reading is kept.
                   "call TAKE/8(\"+\"/7(\"+\"/8(I/5^ I/5^) I/5^))",
+              }));
+}
+
+TEST(ResolveFrontEnd, AmbiguousOperandsMeetFixedPointCandidatesAsEveryCandidateChecked)
+{
+    // Readings of real and integer literals under the fixed point operators
+    // (Duration's, a derived one's, an ordinary and a decimal type's, the
+    // universal fixed "*"): the quick run passes over the alternatives such
+    // an operator surely refuses; it must choose what checking every one
+    // chooses, with the same notes, links and errors.
+    childproc::Child quick = chosen_trees("fixed_chains.adb", false);
+    childproc::Child traced = chosen_trees("fixed_chains.adb", true);
+    ASSERT_EQ(quick.status, 0);
+    ASSERT_EQ(traced.status, 0);
+    EXPECT_EQ(quick.pipe, traced.pipe);
+    EXPECT_EQ(quick.pipe,
+              lines({
+                  "\"+\"/4:INTEGER(\"+\"/3:INTEGER(\"+\"/3:INTEGER(I/5 I/5) I/5) I/5)",
+                  "\"+\"/9:DURATION(\"+\"/8:DURATION(F/5^ F/5^) F/5^)",
+                  "\"+\"/9:DURATION(\"+\"/9:DURATION(D/0 F/10) F/10)",
+                  "\"+\"/7:FINE(\"+\"/8:FINE(F/5^ F/5^) E/0)",
+                  "\"+\"/7:FIX(\"+\"/8:FIX(F/5^ F/5^) F/0)",
+                  "\"+\"/9:DEC(\"+\"/8:DEC(\"*\"/2:DEC(G/3^ I/4^) F/10^) F/10^)",
+                  "\"+\"/3:FLOAT(\"+\"/2:FLOAT(F/5 F/5) F/5)",
+                  "DURATION/0(\"+\"/1:_ROOT_INTEGER(\"+\"/0:_ROOT_INTEGER(I/5^ I/5^) I/5^))",
+                  "\"*\"/3:FIX(\"*\"/3:FIX(F/3^ I/4^) I/4^)",
+                  "\"+\"/9:FIX(\"+\"/9:FIX(FIX/0(\"*\"/0:FIX(F/3^ F/3^)) F/10) F/10)",
+                  "FIX/0(\"*\"/5:FIX((\"+\"/10:FIX(F/5^ F/5^))/6 F/3^))",
+                  "DURATION/0(\"*\"/5:_ANY_FIXED(F/3 (\"+\"/10:FIX(F/5^ F/5^))/8))",
+                  "if \"=\"/8:BOOLEAN(\"+\"/8:DURATION(F/5^ F/5^) D/0)",
+                  "if \"<\"/5:BOOLEAN(\"+\"/2:FLOAT(\"+\"/2:FLOAT(F/5 F/5) F/5) F/5)",
+                  // GNAT: Float expected, Duration found; no error is reported.
+                  "\"+\"/8:DURATION(\"+\"/8:DURATION(F/5^ F/5^) D/0)",
               }));
 }
 
