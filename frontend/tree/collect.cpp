@@ -367,6 +367,8 @@ public:
         for (size_t i : used_)
             slots_[i] = nullptr;
         used_.clear();
+        low_ = UINTPTR_MAX;
+        span_ = 0;
     }
     void reserve(size_t n)
     {
@@ -387,22 +389,43 @@ public:
         if (slots_[i] == nullptr) {
             slots_[i] = p;
             used_.push_back(i);
+            widen(reinterpret_cast<uintptr_t>(p));
         }
     }
     // Takes p out when it is in; true when it was.
     bool take(const void* p)
     {
+        if (!within(p))
+            return false;
         size_t i = find(p);
         if (slots_[i] != p)
             return false;
         slots_[i] = gone();
         return true;
     }
-    bool has(const void* p) const { return slots_[find(p)] == p; }
+    bool has(const void* p) const { return within(p) && slots_[find(p)] == p; }
     size_t size() const { return used_.size(); }
 
 private:
     static const void* gone() { return &gone_; }
+    // Between the lowest and the highest address entered: a word outside
+    // costs no probe.
+    bool within(const void* p) const
+    {
+        return reinterpret_cast<uintptr_t>(p) - low_ <= span_;
+    }
+    void widen(uintptr_t a)
+    {
+        if (used_.size() == 1) {
+            low_ = a;
+            span_ = 0;
+        } else if (a < low_) {
+            span_ += low_ - a;
+            low_ = a;
+        } else if (a - low_ > span_) {
+            span_ = a - low_;
+        }
+    }
     size_t find(const void* p) const
     {
         size_t mask = slots_.size() - 1;
@@ -414,6 +437,8 @@ private:
     static char gone_;
     std::vector<const void*> slots_;
     std::vector<size_t> used_;
+    uintptr_t low_ = UINTPTR_MAX;
+    uintptr_t span_ = 0;
 };
 char CandidateSet::gone_;
 
@@ -431,6 +456,7 @@ CandidateSet owners;  // the tops and the parts found below them
 std::vector<NODE*> served_nodes;
 std::vector<const NODE*> kept_served;
 std::vector<NODE*> below;
+std::vector<NODE*> part_nodes;   // the expression parts of the segment
 // Argument lists given up by their calls since the last sweep.
 std::vector<std::pair<const NODE*, NODE*>> dropped_lists;
 
@@ -442,29 +468,57 @@ bool link_word(size_t k)
            k >= offsetof(NODE, node_type) / sizeof(void*);
 }
 
+// The link words of a node in increasing order, and how many of them each
+// node size holds; `below` leaves out the `parent` word.
+struct Links {
+    enum { WORDS = sizeof(NODE) / sizeof(void*) };
+    size_t at[WORDS];
+    size_t in_class[SIZED_CLASSES + 1];
+    explicit Links(bool parent)
+    {
+        size_t count = 0;
+        for (size_t k = 0; k < WORDS; ++k)
+            if (link_word(k) && (parent || k != offsetof(NODE, parent) / sizeof(void*)))
+                at[count++] = k;
+        for (int c = 0; c <= SIZED_CLASSES; ++c) {
+            size_t words = (c < SIZED_CLASSES ? sized_node_bytes[c] : sizeof(NODE)) / sizeof(void*);
+            size_t n = 0;
+            while (n < count && at[n] < words)
+                ++n;
+            in_class[c] = n;
+        }
+    }
+    // The number of link words of n.
+    size_t of(const NODE* n) const
+    {
+        int c = node_class(n);
+        return in_class[c < 0 ? SIZED_CLASSES : c];
+    }
+};
+const Links all_links(true);
+const Links below_links(false);
+
 }  // namespace
 
-// The parts made since the boundary (`count` of them from `first`) that the
-// tops' words reach, through parts only (never a node's `parent`), go to
-// `below`; the tops themselves and the parts found enter `owners`. Both sets
-// are sized by the parts alone: a long stretch of declarations before the
-// first statement costs no memory of its own.
-static void find_parts_below(NODE* first, size_t count, NODE* const* tops, long ntops)
+// The parts made since the boundary (`part_nodes`) that the tops' words
+// reach, through parts only (never a node's `parent`), go to `below`; the
+// tops themselves and the parts found enter `owners`. Both sets are sized
+// by the parts alone: a long stretch of declarations before the first
+// statement costs no memory of its own.
+static void find_parts_below(const std::vector<NODE*>& part_nodes, NODE* const* tops, long ntops)
 {
     below.clear();
     parts.clear();
-    parts.reserve(count);
-    for (NODE* n = first; n != nullptr; n = n->alloc_next)
-        if (expression_part(n) || list_part(n))
-            parts.insert(n);
+    parts.reserve(part_nodes.size());
+    for (NODE* n : part_nodes)
+        parts.insert(n);
     owners.clear();
-    owners.reserve(count + (size_t)ntops);
+    owners.reserve(part_nodes.size() + (size_t)ntops);
     for (long i = 0; i < ntops; ++i)
         if (tops[i] != nullptr)
             owners.insert(tops[i]);
     static std::vector<const NODE*> work;
     work.assign(tops, tops + ntops);
-    const size_t parent_word = offsetof(NODE, parent) / sizeof(void*);
     const size_t index_word =
         (offsetof(NODE, V) + offsetof(t_spgm_call, param_association)) / sizeof(void*);
     auto take = [&](const NODE* w) {
@@ -479,13 +533,12 @@ static void find_parts_below(NODE* first, size_t count, NODE* const* tops, long 
             if (n == nullptr)
                 continue;
             const char* base = reinterpret_cast<const char*>(n);
-            size_t words = node_bytes(n) / sizeof(void*);
-            for (size_t k = 0; k < words; ++k) {
-                if (!link_word(k) || k == parent_word)
-                    continue;
+            size_t links = below_links.of(n);
+            for (size_t i = 0; i < links; ++i) {
+                size_t k = below_links.at[i];
                 const void* w;
                 std::memcpy(&w, base + k * sizeof(void*), sizeof w);
-                if (w == nullptr || !parts.has(w) || owners.has(w))
+                if (!parts.has(w) || owners.has(w))
                     continue;
                 const NODE* p = static_cast<const NODE*>(w);
                 if (p->nature == N_AGGREGATE && (n->nature != N_ARRAY_INDEX || k != index_word))
@@ -525,16 +578,22 @@ void sweep_finished(NODE* const* roots, long count, NODE* const* tops, long ntop
     // Only the candidates are held: the segment may be long (the first
     // sweep after many declarations).
     served_nodes.clear();
-    size_t parts_made = 0;
-    for (NODE* n = first; n != nullptr; n = n->alloc_next) {
-        if (served(n))
-            served_nodes.push_back(n);
-        if (ntops > 0 && (expression_part(n) || list_part(n)))
-            ++parts_made;
+    part_nodes.clear();
+    if (ntops > 0) {
+        for (NODE* n = first; n != nullptr; n = n->alloc_next) {
+            if (served(n))
+                served_nodes.push_back(n);
+            if (expression_part(n) || list_part(n))
+                part_nodes.push_back(n);
+        }
+    } else {
+        for (NODE* n = first; n != nullptr; n = n->alloc_next)
+            if (served(n))
+                served_nodes.push_back(n);
     }
     below.clear();
     if (ntops > 0)
-        find_parts_below(first, parts_made, tops, ntops);
+        find_parts_below(part_nodes, tops, ntops);
     dropped_lists.clear();
     // The tops and the parts below them hold nothing that is read once the
     // statement is finished: their words keep no candidate.
@@ -546,13 +605,8 @@ void sweep_finished(NODE* const* roots, long count, NODE* const* tops, long ntop
         return;
     candidates.reserve(served_nodes.size());
     candidates.clear();
-    uintptr_t low = UINTPTR_MAX, high = 0;
-    for (NODE* n : served_nodes) {
+    for (NODE* n : served_nodes)
         candidates.insert(n);
-        uintptr_t a = reinterpret_cast<uintptr_t>(n);
-        low = a < low ? a : low;
-        high = a > high ? a : high;
-    }
     size_t left = served_nodes.size();
     // A top stays.
     for (long i = 0; i < ntops; ++i)
@@ -560,30 +614,18 @@ void sweep_finished(NODE* const* roots, long count, NODE* const* tops, long ntop
             --left;
     kept_served.clear();
     auto reach = [&](const void* p) SWEEP_INLINE {
-        if (reinterpret_cast<uintptr_t>(p) - low <= high - low && candidates.take(p)) {
+        if (candidates.take(p)) {
             kept_served.push_back(static_cast<const NODE*>(p));
             --left;
         }
     };
     // Every link word of a node, and the cells of an alternative list.
-    enum { WORDS = sizeof(NODE) / sizeof(void*) };
-    static const struct Links {
-        size_t at[WORDS];
-        size_t count = 0;
-        Links()
-        {
-            for (size_t k = 0; k < WORDS; ++k)
-                if (link_word(k))
-                    at[count++] = k;
-        }
-    } links;
     auto scan = [&](const NODE* n) SWEEP_INLINE {
         const char* base = reinterpret_cast<const char*>(n);
-        // A smaller node has only its first words.
-        size_t words = node_bytes(n) / sizeof(void*);
-        for (size_t k = 0; k < links.count && links.at[k] < words; ++k) {
+        size_t links = all_links.of(n);
+        for (size_t i = 0; i < links; ++i) {
             const void* w;
-            std::memcpy(&w, base + links.at[k] * sizeof(void*), sizeof w);
+            std::memcpy(&w, base + all_links.at[i] * sizeof(void*), sizeof w);
             reach(w);
         }
         if (n->nature == N_MULTI_SOL)
