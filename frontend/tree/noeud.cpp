@@ -201,8 +201,9 @@ static void unchain_alloc(NODE* n)
     n->alloc_prev = n->alloc_next = nullptr;
 }
 
-static NODE* fill_node(NODE* n, size_t bytes, IDENT* name, int token, DSCFIC* file, int line,
-                       int col, int offset, int length)
+// Sets a node taken from a free list or the system, of `bytes` bytes.
+static inline NODE* fill_node(NODE* n, size_t bytes, IDENT* name, int token, DSCFIC* file,
+                              int line, int col, int offset, int length)
 {
     memset(static_cast<void*>(n), 0, bytes);
     chain_alloc(n);
@@ -216,17 +217,19 @@ static NODE* fill_node(NODE* n, size_t bytes, IDENT* name, int token, DSCFIC* fi
     return n;
 }
 
+static inline NODE* take_whole()
+{
+    NODE* n = reserve;
+    if (n == nullptr)
+        return system_node();
+    reserve = n->next;
+    return n;
+}
+
 NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int offset, int length)
 {
     nb_alloc++;
-    NODE* n;
-    if (reserve != nullptr) {
-        n = reserve;
-        reserve = n->next;
-    } else {
-        n = system_node();
-    }
-    return fill_node(n, sizeof(NODE), name, token, file, line, col, offset, length);
+    return fill_node(take_whole(), sizeof(NODE), name, token, file, line, col, offset, length);
 }
 
 // The smallest size whose variant room holds `room` bytes; -1: a whole node.
@@ -240,7 +243,7 @@ static int sized_class(size_t room)
 
 // A node of size c from its free list or from the system; NULL when its
 // address range cannot be had or is full.
-static NODE* take_sized(int c)
+static inline NODE* take_sized(int c)
 {
     NODE* n = sized_reserve[c];
     if (n == nullptr)
@@ -253,10 +256,14 @@ static NODE* alloc_in_class(int c, IDENT* name, int token, DSCFIC* file, int lin
                             int offset, int length)
 {
     NODE* n = c >= 0 ? take_sized(c) : nullptr;
-    if (n == nullptr)
-        return alloc_node(name, token, file, line, col, offset, length);
     nb_alloc++;
-    return fill_node(n, sized_node_bytes[c], name, token, file, line, col, offset, length);
+    // Each size cleared with a constant length.
+    static_assert(SIZED_CLASSES == 2, "one fill per size");
+    if (n == nullptr)
+        return fill_node(take_whole(), sizeof(NODE), name, token, file, line, col, offset, length);
+    if (c == 0)
+        return fill_node(n, sized_node_bytes[0], name, token, file, line, col, offset, length);
+    return fill_node(n, sized_node_bytes[1], name, token, file, line, col, offset, length);
 }
 
 NODE* alloc_node_room(size_t room, IDENT* name, int token, DSCFIC* file, int line, int col,
@@ -552,7 +559,8 @@ void Xfree_node(NODE** p)
 #endif
     int c = node_class(n);
     NODE*& list = c < 0 ? reserve : sized_reserve[c];
-    n->next = list;
+    // The store's own link: n is no member of a remembered list any more.
+    n->next.p = list;
     list = n;
     *p = nullptr;
 }
