@@ -42,9 +42,9 @@ extern int stub_mode_analyse;   // stub analysis mode
 // the end of the outermost input. The parser reads through adalex.
 int feadalex(void);
 
-// Classifies the text matched as an identifier (upper-cased in place),
+// Classifies the len bytes of text matched as an identifier (upper-cased in place),
 // builds its token node and sets the next start condition.
-int lk_keyword(char* text);
+int lk_keyword(char* text, size_t len);
 // Interns the words of the keyword tables. Called once.
 void init_ktab();
 // ASCII a-z to A-Z in place; other bytes unchanged.

@@ -98,7 +98,11 @@ IDENT* symbol(const char* text)
     if (text == nullptr)
         text = Nullstr;
     size_t len = strlen(text);
-    uint32_t hash = text_hash(text, len);
+    return symbol_hashed(text, len, text_hash(text, len));
+}
+
+IDENT* symbol_hashed(const char* text, size_t len, uint32_t hash)
+{
     if (slots != nullptr) {
         for (size_t i = hash & slot_mask; slots[i].id != nullptr; i = (i + 1) & slot_mask) {
             const HashSlot& s = slots[i];

@@ -24,6 +24,9 @@ extern char Nullstr[];
 
 // The unique identifier of text; never NULL.
 IDENT* symbol(const char* text);
+// The same for a text of len bytes (no NUL among them, one after them)
+// whose text_hash is hash.
+IDENT* symbol_hashed(const char* text, size_t len, uint32_t hash);
 // The hash of the len bytes of text the identifier table files it by.
 uint32_t text_hash(const char* text, size_t len);
 // strcmp(text, node's text).
