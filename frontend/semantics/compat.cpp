@@ -2,6 +2,7 @@
 // checks and parameter associations.
 #include "compat.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -75,13 +76,18 @@ static bool is_subtype_node(const NODE* t)
     return model != nullptr && model->nature == N_SUBTYPE;
 }
 
-// A subtype, also one declared in a generic and seen through an instance,
-// stands for its type.
-static NODE* type_of_subtype(NODE* t)
+static NODE* type_of_subtype_walk(NODE* t)
 {
     for (int hops = 0; t != nullptr && is_subtype_node(t) && hops < 64; ++hops)
         t = get_typex(t, 0, 0);
     return t;
+}
+
+// A subtype, also one declared in a generic and seen through an instance,
+// stands for its type; a type stands for itself.
+static inline NODE* type_of_subtype(NODE* t)
+{
+    return t == nullptr || t->nature == N_TYPE ? t : type_of_subtype_walk(t);
 }
 
 static bool is_character_nature(int n)
@@ -698,14 +704,53 @@ TurnDown turn_down_of(NODE* expected)
     if (t.target != nullptr) {
         t.nature = target_nature(t.target);
         t.numeric = IncompatibleWith(t.target, t.nature);
+        t.fixed = is_fixed_target(t.nature);
     }
     return t;
 }
 
-bool turns_down(const TurnDown& t, const IncompatibleWith::Found& found)
+bool fixed_turns_down(const TurnDown& t, NODE* found)
 {
-    return t.target != nullptr && found.type != nullptr &&
-           (t.numeric.surely(found) || fixed_target_refuses(t.target, t.nature, found.type));
+    return fixed_target_refuses(t.target, t.nature, found);
+}
+
+// turn_down_of a target that is an N_TYPE of its own nature (not derived),
+// with no instance active, kept by type: it reads only the type's nature
+// and the predefined types. The instance rank is reset as the reading of
+// the nature resets it.
+static TurnDown kept_turn_down_of(NODE* T)
+{
+    if (T == nullptr || T->nature != N_TYPE || T->V.v_type.type_nature == derived ||
+        top_stack_instance != nullptr)
+        return turn_down_of(T);
+    struct Kept {
+        const NODE* type = nullptr;
+        int raw = -1;
+        const NODE* any = nullptr;
+        const NODE* ui = nullptr;
+        const NODE* ur = nullptr;
+        TurnDown test;
+    };
+    enum { KEPT_LOG = 6 };
+    static Kept kept[1 << KEPT_LOG];
+    const uintptr_t h = reinterpret_cast<uintptr_t>(T);
+    Kept& k = kept[((h >> 4) ^ (h >> 12)) & ((1u << KEPT_LOG) - 1)];
+    const int raw = T->V.v_type.type_nature;
+    NODE* any = get_any_type();
+    NODE* ui = get_universal_integer();
+    NODE* ur = get_universal_float();
+    if (k.type == T && k.raw == raw && k.any == any && k.ui == ui && k.ur == ur) {
+        if (T != any && raw != G_discrete && raw != any_fixed && raw != any_scalar && raw != classe)
+            release_instance(0);
+        return k.test;
+    }
+    k.test = turn_down_of(T);
+    k.type = T;
+    k.raw = raw;
+    k.any = any;
+    k.ui = ui;
+    k.ur = ur;
+    return k.test;
 }
 
 // Plain types of alternatives, remembered while an operator is resolved:
@@ -817,7 +862,8 @@ static NODE* operand_subtype(NODE* expr)
 }
 
 // The plain type of the i-th alternative `expr` of `multi`.
-static IncompatibleWith::Found alternative_plain_type(const NODE* multi, size_t i, NODE* expr)
+static IncompatibleWith::Found alternative_plain_type_read(const NODE* multi, size_t i,
+                                                          NODE* expr)
 {
     if (plain_memo_users == 0)
         return IncompatibleWith::Found(plain_operand_type(expr));
@@ -831,6 +877,15 @@ static IncompatibleWith::Found alternative_plain_type(const NODE* multi, size_t 
     if (i == memo_row.size())
         memo_row.emplace_back(expr, t);
     return t;
+}
+
+static inline IncompatibleWith::Found alternative_plain_type(const NODE* multi, size_t i,
+                                                            NODE* expr)
+{
+    if (plain_memo_users != 0 && memo_multi == multi && i < memo_row.size() &&
+        memo_row[i].first == expr)
+        return memo_row[i].second;
+    return alternative_plain_type_read(multi, i, expr);
 }
 
 bool alternatives_plain_types(NODE* multi, std::vector<IncompatibleWith::Found>* types)
@@ -857,9 +912,8 @@ NODE* filtre_multi(NODE* T, NODE* multi)
     // which would turn it down with no other effect.
     const bool quick = mark_instance() == 0 && !fe_parser_debug() && fe_trace_file == nullptr;
     LSTNODE* first = multi->V.v_multi_sol.list;
-    const TurnDown passed_over = quick && first != nullptr ? turn_down_of(T) : TurnDown();
-    const bool may_pass = passed_over.numeric.target() != nullptr ||
-                          (passed_over.target != nullptr && is_fixed_target(passed_over.nature));
+    const TurnDown passed_over = quick && first != nullptr ? kept_turn_down_of(T) : TurnDown();
+    const bool may_pass = passed_over.numeric.target() != nullptr || passed_over.fixed;
     size_t i = 0;
     for (LSTNODE* c = first; c != nullptr; c = c->next, ++i) {
         if (may_pass && turns_down(passed_over, alternative_plain_type(multi, i, c->node)))

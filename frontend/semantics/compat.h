@@ -83,9 +83,15 @@ struct TurnDown {
     NODE* target = nullptr;   // the expected type's own N_TYPE, or NULL: never
     int nature = 0;
     IncompatibleWith numeric;
+    bool fixed = false;       // a fixed point target (nature)
 };
 TurnDown turn_down_of(NODE* expected);
-bool turns_down(const TurnDown& t, const IncompatibleWith::Found& found);
+bool fixed_turns_down(const TurnDown& t, NODE* found);
+inline bool turns_down(const TurnDown& t, const IncompatibleWith::Found& found)
+{
+    return t.target != nullptr && found.type != nullptr &&
+           (t.numeric.surely(found) || (t.fixed && fixed_turns_down(t, found.type)));
+}
 
 // While one lives, filtre_multi remembers the plain types of the
 // alternatives it has seen (for the candidates of one operator).
