@@ -274,15 +274,15 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
 // The nature a target type is matched by: the written one for the classes
 // of types, else that of its full view; a generic formal type is matched as
 // the concrete types of its class (literals and null fit it).
-static int target_nature(NODE* T)
+static inline int target_nature(NODE* T)
 {
-    int tn = raw_nature(T);
-    if (T->nature == N_TYPE && tn != G_discrete && tn != any_fixed && tn != any_scalar &&
-        tn != classe)
-        tn = get_type_nature(T);
-    else if (T->nature == N_GENERIC_TYPE)
-        tn = get_type_nature(T);
-    return tn;
+    if (T->nature == N_TYPE) {
+        const int tn = T->V.v_type.type_nature;
+        return tn != G_discrete && tn != any_fixed && tn != any_scalar && tn != classe
+                   ? (int)get_type_nature(T)
+                   : tn;
+    }
+    return T->nature == N_GENERIC_TYPE ? (int)get_type_nature(T) : raw_nature(T);
 }
 
 // The nature of the type found for an expression, -1 when none was found.
@@ -858,6 +858,11 @@ static NODE* operand_subtype(NODE* expr)
             return found->subtype;
         }
     }
+    // What the query answers at once for an integer literal when no
+    // instance is active and no query is under way.
+    if (expr->nature == N_INT_VALUE && top_stack_instance == nullptr && typex_at_rest())
+        if (NODE* ui = get_universal_integer())
+            return ui;
     return get_typex(expr, 0, 1);
 }
 
