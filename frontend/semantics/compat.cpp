@@ -851,6 +851,13 @@ static NODE* remembered_plain_type(NODE* expr)
 // was found outside any instance; the query then ends as it would have.
 static NODE* operand_subtype(NODE* expr)
 {
+    // What the query answers at once for an integer literal when no
+    // instance is active, none was bound last and no query is under way
+    // (the memo's answer then too).
+    if (expr->nature == N_INT_VALUE && top_stack_instance == nullptr && level_pile == 0 &&
+        curr_inst == 0 && typex_at_rest())
+        if (NODE* ui = get_universal_integer())
+            return ui;
     if (plain_memo_users != 0 && mark_instance() == 0 && typex_at_rest()) {
         const KeptPlainType* found = plain_memo.find(expr);
         if (found != nullptr && found->subtype_kept) {
@@ -858,11 +865,6 @@ static NODE* operand_subtype(NODE* expr)
             return found->subtype;
         }
     }
-    // What the query answers at once for an integer literal when no
-    // instance is active and no query is under way.
-    if (expr->nature == N_INT_VALUE && top_stack_instance == nullptr && typex_at_rest())
-        if (NODE* ui = get_universal_integer())
-            return ui;
     return get_typex(expr, 0, 1);
 }
 
