@@ -201,11 +201,26 @@ static void unchain_alloc(NODE* n)
     n->alloc_prev = n->alloc_next = nullptr;
 }
 
-// Sets a node taken from a free list or the system, of `bytes` bytes.
-static inline NODE* fill_node(NODE* n, size_t bytes, IDENT* name, int token, DSCFIC* file,
-                              int line, int col, int offset, int length)
+// Zeros the first Bytes bytes of n in pieces of 64: a constant memset of a
+// whole node becomes a string instruction, slower than plain stores for so
+// few bytes.
+template <size_t Bytes>
+static inline void clear_node(NODE* n)
 {
-    memset(static_cast<void*>(n), 0, bytes);
+    char* c = reinterpret_cast<char*>(n);
+    size_t i = 0;
+    for (; i + 64 <= Bytes; i += 64)
+        memset(c + i, 0, 64);
+    if (i < Bytes)
+        memset(c + i, 0, Bytes - i);
+}
+
+// Sets a node of Bytes bytes taken from a free list or the system.
+template <size_t Bytes>
+static inline NODE* fill_node(NODE* n, IDENT* name, int token, DSCFIC* file, int line, int col,
+                              int offset, int length)
+{
+    clear_node<Bytes>(n);
     chain_alloc(n);
     n->fichier = file;
     n->begin = make_position(line, col, offset);
@@ -229,7 +244,7 @@ static inline NODE* take_whole()
 NODE* alloc_node(IDENT* name, int token, DSCFIC* file, int line, int col, int offset, int length)
 {
     nb_alloc++;
-    return fill_node(take_whole(), sizeof(NODE), name, token, file, line, col, offset, length);
+    return fill_node<sizeof(NODE)>(take_whole(), name, token, file, line, col, offset, length);
 }
 
 // The smallest size whose variant room holds `room` bytes; -1: a whole node.
@@ -260,10 +275,10 @@ static NODE* alloc_in_class(int c, IDENT* name, int token, DSCFIC* file, int lin
     // Each size cleared with a constant length.
     static_assert(SIZED_CLASSES == 2, "one fill per size");
     if (n == nullptr)
-        return fill_node(take_whole(), sizeof(NODE), name, token, file, line, col, offset, length);
+        return fill_node<sizeof(NODE)>(take_whole(), name, token, file, line, col, offset, length);
     if (c == 0)
-        return fill_node(n, sized_node_bytes[0], name, token, file, line, col, offset, length);
-    return fill_node(n, sized_node_bytes[1], name, token, file, line, col, offset, length);
+        return fill_node<sized_node_bytes[0]>(n, name, token, file, line, col, offset, length);
+    return fill_node<sized_node_bytes[1]>(n, name, token, file, line, col, offset, length);
 }
 
 NODE* alloc_node_room(size_t room, IDENT* name, int token, DSCFIC* file, int line, int col,
