@@ -382,6 +382,9 @@ public:
             size *= 2;
         clear();
         slots_.assign(size, nullptr);
+        shift_ = 64;
+        for (size_t s = size; s > 1; s /= 2)
+            --shift_;
     }
     void insert(const void* p)
     {
@@ -429,7 +432,8 @@ private:
     size_t find(const void* p) const
     {
         size_t mask = slots_.size() - 1;
-        size_t i = (reinterpret_cast<uintptr_t>(p) / sizeof(NODE)) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        // The top bits of the address times the golden ratio.
+        size_t i = (size_t)(reinterpret_cast<uintptr_t>(p) * 0x9E3779B97F4A7C15ull >> shift_);
         while (slots_[i] != nullptr && slots_[i] != p)
             i = (i + 1) & mask;
         return i;
@@ -439,6 +443,7 @@ private:
     std::vector<size_t> used_;
     uintptr_t low_ = UINTPTR_MAX;
     uintptr_t span_ = 0;
+    unsigned shift_ = 64;   // 64 - log2(slots)
 };
 char CandidateSet::gone_;
 
