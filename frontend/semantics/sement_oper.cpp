@@ -396,6 +396,7 @@ struct RunItem {
     unsigned char formals;       // its formals (3: three or more)
     IncompatibleWith first;      // the first formal's type (none: not keyed)
     IncompatibleWith second;     // the second formal's type
+    TurnDown first_fixed;        // the first formal's fixed point type (none: not keyed)
 };
 
 // The positions of a run that operators with the same pass-over rule and
@@ -536,12 +537,16 @@ NODE* after_run(RunIndex& run, SCOPE* sc, CTX_SEARCH* cur)
 }
 
 // The formal's type as the quick test reads it, for a formal outside any
-// generic.
-IncompatibleWith formal_key(NODE* formal)
+// generic; a fixed point type's test goes to *fixed.
+IncompatibleWith formal_key(NODE* formal, TurnDown* fixed = nullptr)
 {
     if (formal == nullptr)
         return IncompatibleWith();
-    IncompatibleWith key(get_typex(formal, 0, 0));
+    // Its numeric part is what IncompatibleWith(type) reads.
+    const TurnDown t = turn_down_of(get_typex(formal, 0, 0));
+    if (fixed != nullptr && t.fixed && t.target->generic_level == 0)
+        *fixed = t;
+    const IncompatibleWith& key = t.numeric;
     return key.target() != nullptr && key.target()->generic_level == 0 ? key : IncompatibleWith();
 }
 
@@ -553,12 +558,12 @@ void build_run(RunIndex& run, SCOPE* tree, NODE* first, const CTX_SEARCH& at)
     CTX_SEARCH cur = at;
     for (NODE* d = first; d != nullptr && cur.scope == tree;
          d = find_next_in_scope(tree, d, &cur)) {
-        RunItem item{d, cur, false, 0, IncompatibleWith(), IncompatibleWith()};
+        RunItem item{d, cur, false, 0, IncompatibleWith(), IncompatibleWith(), TurnDown()};
         if (d->nature == N_SPGM_SPEC && d->generic_level == 0) {
             item.spec = true;
             NODE* f1 = d->V.v_spgm_spec.formal_parameters;
             item.formals = formal_count(d);
-            item.first = formal_key(f1);
+            item.first = formal_key(f1, &item.first_fixed);
             if (item.formals == 2)
                 item.second = formal_key(f1->next);
         }
@@ -613,7 +618,8 @@ bool passed_over(const OperSearch& s, const RunItem& item)
         return item.first.target() != nullptr && item.second.surely(s.passing);
     case PassOver::alternatives_first:
         for (const IncompatibleWith::Found& f : s.alternatives)
-            if (!item.first.surely(f))
+            if (!item.first.surely(f) &&
+                !(item.first_fixed.target != nullptr && turns_down(item.first_fixed, f)))
                 return false;
         return true;
     default:
