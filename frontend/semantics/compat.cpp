@@ -156,6 +156,14 @@ static void trace_reject(NODE* expr, NODE* t, NODE* f)
               (unsigned long)(uintptr_t)f);
 }
 
+static void trace_accept(NODE* expr, NODE* t, NODE* f, int n)
+{
+    if (tracing())
+        trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
+              pos_line(expr->begin), pos_col(expr->begin), name_or(t, "???"), node_kind_name(t),
+              name_or(f, "???"), node_kind_name(f), n);
+}
+
 // ---------------------------------------------------------------- the test
 
 // The type-class rows of the test; -1 when rejected, else the new note.
@@ -177,6 +185,27 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
         return nullptr;
     NODE* bare = strip_parentheses(expr);
     NODE* F = operand_subtype(expr);
+    // An integer literal for a plain type other than the universal ones:
+    // the note literal_fit reads at once is what the tests below and
+    // class_fit give; with no instance active, their queries of the two
+    // natures only reset the instance rank. Not under traces, which show
+    // every test.
+    int fit = 0;
+    int nature = 0;
+    if (expr->nature == N_INT_VALUE && T->nature == N_TYPE && T != get_any_type() &&
+        F != nullptr && F == get_universal_integer() && F->nature == N_TYPE &&
+        F->V.v_type.type_nature == integer && top_stack_instance == nullptr && !tracing() &&
+        literal_fit(T, &fit, &nature)) {
+        release_instance(0);
+        if (fit < 0) {
+            trace_reject(expr, T, F);
+            return nullptr;
+        }
+        trace_accept(expr, T, F, fit);
+        raise_note(expr, fit);
+        *note = fit;
+        return expr;
+    }
     if (F == nullptr && bare != nullptr &&
         (bare->nature == N_AGGREGATE || bare->nature == N_ATTRIBUTE))
         F = bare;
@@ -252,10 +281,7 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
         }
         n = fit;
     }
-    if (tracing())
-        trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
-              pos_line(expr->begin), pos_col(expr->begin), name_or(T, "???"), node_kind_name(T),
-              name_or(F, "???"), node_kind_name(F), n);
+    trace_accept(expr, T, F, n);
     // The written aggregate stays as it is; the resolution keeps the copy.
     NODE* result = (resolved != nullptr && bare == expr) ? resolved : expr;
     raise_note(result, n);
@@ -853,9 +879,9 @@ static NODE* operand_subtype(NODE* expr)
 {
     // What the query answers at once for an integer literal when no
     // instance is active, none was bound last and no query is under way
-    // (the memo's answer then too).
+    // (the memo's answer then too); under traces, the query itself.
     if (expr->nature == N_INT_VALUE && top_stack_instance == nullptr && level_pile == 0 &&
-        curr_inst == 0 && typex_at_rest())
+        curr_inst == 0 && typex_at_rest() && !tracing())
         if (NODE* ui = get_universal_integer())
             return ui;
     if (plain_memo_users != 0 && mark_instance() == 0 && typex_at_rest()) {

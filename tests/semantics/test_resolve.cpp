@@ -522,19 +522,25 @@ TEST(ResolveFrontEnd, LiteralChainsKeepTheirNotesAndLinks)
               }));
 }
 
-TEST(ResolveFrontEnd, AmbiguousOperandsMeetFixedPointCandidatesAsEveryCandidateChecked)
+TEST(ResolveFrontEnd, LiteralAndAmbiguousOperandsResolveAsEveryCandidateChecked)
 {
     // Readings of real and integer literals under the fixed point operators
     // (Duration's, a derived one's, an ordinary and a decimal type's, the
     // universal fixed "*"): the quick run passes over the alternatives such
     // an operator surely refuses; it must choose what checking every one
     // chooses, with the same notes, links and errors.
-    childproc::Child quick = chosen_trees("fixed_chains.adb", false);
-    childproc::Child traced = chosen_trees("fixed_chains.adb", true);
-    ASSERT_EQ(quick.status, 0);
-    ASSERT_EQ(traced.status, 0);
-    EXPECT_EQ(quick.pipe, traced.pipe);
-    EXPECT_EQ(quick.pipe,
+    // The literal chains too: integer literals for integer, modular and
+    // float types, as operands and arguments.
+    for (const char* file : {"fixed_chains.adb", "lit_chains.adb"}) {
+        SCOPED_TRACE(file);
+        childproc::Child quick = chosen_trees(file, false);
+        childproc::Child traced = chosen_trees(file, true);
+        ASSERT_EQ(quick.status, 0);
+        ASSERT_EQ(traced.status, 0);
+        EXPECT_NE(quick.pipe, "");
+        EXPECT_EQ(quick.pipe, traced.pipe);
+    }
+    EXPECT_EQ(chosen_trees("fixed_chains.adb", false).pipe,
               lines({
                   "\"+\"/4:INTEGER(\"+\"/3:INTEGER(\"+\"/3:INTEGER(I/5 I/5) I/5) I/5)",
                   "\"+\"/9:DURATION(\"+\"/8:DURATION(F/5^ F/5^) F/5^)",
