@@ -156,12 +156,18 @@ static void trace_reject(NODE* expr, NODE* t, NODE* f)
               (unsigned long)(uintptr_t)f);
 }
 
-static void trace_accept(NODE* expr, NODE* t, NODE* f, int n)
+static void trace_accepted(NODE* expr, NODE* t, NODE* f, int n)
+{
+    trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
+          pos_line(expr->begin), pos_col(expr->begin), name_or(t, "???"), node_kind_name(t),
+          name_or(f, "???"), node_kind_name(f), n);
+}
+
+// Written out of line: the test alone stays in the checks.
+static inline void trace_accept(NODE* expr, NODE* t, NODE* f, int n)
 {
     if (tracing())
-        trace("check_compat :%d:%d: accept : %s(%s)attendu  %s(%s)trouve %d\n",
-              pos_line(expr->begin), pos_col(expr->begin), name_or(t, "???"), node_kind_name(t),
-              name_or(f, "???"), node_kind_name(f), n);
+        trace_accepted(expr, t, f, n);
 }
 
 // ---------------------------------------------------------------- the test
