@@ -180,6 +180,23 @@ static int class_fit(NODE* T, NODE* F, NODE* expr, int note, int flags, int* aux
 
 static NODE* operand_subtype(NODE* expr);
 
+// The end of an accepted test: the note, and the dispatching type of a
+// call of a primitive operation.
+static NODE* accepted(NODE* expr, NODE* result, int n, int* note, NODE** dispatch)
+{
+    raise_note(result, n);
+    *note = n;
+    if (dispatch != nullptr && *dispatch == nullptr &&
+        (expr->nature == N_SPGM_CALL)) {
+        NODE* callee = expr->V.v_spgm_call.object;
+        if (callee != nullptr && callee->nature == N_SPGM_SPEC &&
+            callee->V.v_spgm_spec.primitive_tag && expr->V.v_spgm_call.dispatch != nullptr &&
+            type_of_subtype(get_typex(callee, 0, 0)) == expr->V.v_spgm_call.dispatch)
+            *dispatch = expr->V.v_spgm_call.dispatch;
+    }
+    return result;
+}
+
 static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, NODE** dispatch,
                           int depth)
 {
@@ -212,6 +229,11 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
         *note = fit;
         return expr;
     }
+    // An expression of a plain type for that same type: the tests below
+    // find it direct (no subtype, instance, incomplete or class-wide view in
+    // the way). Not under traces.
+    if (F == T && T->nature == N_TYPE && bare == expr && !tracing())
+        return accepted(expr, expr, n > 0 ? n - 1 : n, note, dispatch);
     if (F == nullptr && bare != nullptr &&
         (bare->nature == N_AGGREGATE || bare->nature == N_ATTRIBUTE))
         F = bare;
@@ -289,18 +311,8 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
     }
     trace_accept(expr, T, F, n);
     // The written aggregate stays as it is; the resolution keeps the copy.
-    NODE* result = (resolved != nullptr && bare == expr) ? resolved : expr;
-    raise_note(result, n);
-    *note = n;
-    if (dispatch != nullptr && *dispatch == nullptr &&
-        (expr->nature == N_SPGM_CALL)) {
-        NODE* callee = expr->V.v_spgm_call.object;
-        if (callee != nullptr && callee->nature == N_SPGM_SPEC &&
-            callee->V.v_spgm_spec.primitive_tag && expr->V.v_spgm_call.dispatch != nullptr &&
-            type_of_subtype(get_typex(callee, 0, 0)) == expr->V.v_spgm_call.dispatch)
-            *dispatch = expr->V.v_spgm_call.dispatch;
-    }
-    return result;
+    return accepted(expr, (resolved != nullptr && bare == expr) ? resolved : expr, n, note,
+                    dispatch);
 }
 
 // The nature a target type is matched by: the written one for the classes
