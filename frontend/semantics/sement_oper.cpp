@@ -675,8 +675,9 @@ void split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
 const RunPlan& plan_of(const OperSearch& s, RunIndex& run, RunPlan& scratch)
 {
     if (s.pass_over == PassOver::alternatives_first) {
-        AlternativeTypes key;
-        key.reserve(s.alternatives.size());
+        // Read into one buffer: nothing below searches again while it is used.
+        static AlternativeTypes key;
+        key.clear();
         for (const IncompatibleWith::Found& f : s.alternatives)
             key.push_back(f.type);
         auto found = run.alternative_plans.find(key);
