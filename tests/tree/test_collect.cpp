@@ -318,6 +318,54 @@ TEST(Collect, SweepsOfDifferentSizesKeepWhatTheirRootsReach)
     }
 }
 
+// A token that a kept node of each size names in one of its words: every
+// link word keeps it, up to the last word of the node's size; a word that
+// holds no link (the file) does not.
+TEST(Collect, SweepReadsEveryLinkWordOfEachNodeSize)
+{
+    const size_t W = sizeof(void*);
+    const size_t variant = offsetof(NODE, V) / W;
+    struct Size {
+        const char* what;
+        size_t room;
+    } sizes[] = {
+        {"smallest", sized_node_bytes[0] - offsetof(NODE, V)},
+        {"middle", sized_node_bytes[1] - offsetof(NODE, V)},
+        {"whole", sizeof(NODE::V)},
+    };
+    for (const Size& z : sizes) {
+        const size_t last = variant + z.room / W - 1;
+        struct Case {
+            size_t word;
+            bool kept;
+        } cases[] = {
+            {offsetof(NODE, next) / W, true},      {offsetof(NODE, parent) / W, true},
+            {offsetof(NODE, node_type) / W, true}, {variant, true},
+            {last, true},                          {offsetof(NODE, fichier) / W, false},
+        };
+        for (const Case& c : cases) {
+            chain_watch = last_alloc;
+            NODE* keeper = alloc_node_room(z.room, nullptr, 0, nullptr, 1, 1, 0, 1);
+            keeper->nature = N_NULL_STATEMENT;
+            ASSERT_EQ(node_bytes(keeper), offsetof(NODE, V) + z.room) << z.what;
+            NODE* t = token();
+            void* held = t;
+            char* at = reinterpret_cast<char*>(keeper) + c.word * W;
+            std::memcpy(at, &held, W);
+            sweep_finished(nullptr, 0);
+            EXPECT_EQ(t->nature != N_FREED, c.kept) << z.what << " word " << c.word;
+            held = nullptr;
+            std::memcpy(at, &held, W);
+            NODE* p = keeper;
+            Xfree_node(&p);
+            if (t->nature != N_FREED) {
+                p = t;
+                Xfree_node(&p);
+            }
+        }
+    }
+}
+
 // Only the nodes made since the boundary are looked at, and the parser's
 // debug switch turns the sweep off.
 TEST(Collect, SweepFinishedKeepsNodesBeforeItsBoundaryAndUnderDebug)
