@@ -1,0 +1,51 @@
+# Rewrites the parser (IN) into OUT so that the action and goto lookups read
+# yycheck and yytable from one array of pairs: both are read at the same
+# index, and a pair is one memory access instead of two cache lines apart.
+#   cmake -DIN=in.cpp -DOUT=out.cpp -P ParserTables.cmake
+file(READ "${IN}" text)
+
+function(replace_once from to)
+  string(FIND "${text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the generated parser has no '${from}' where it was expected: ${IN}")
+  endif()
+  string(REPLACE "${from}" "${to}" result "${text}")
+  set(text "${result}" PARENT_SCOPE)
+endfunction()
+
+# The pairs follow the definition of yycheck, the later of the two tables.
+string(FIND "${text}" "static const yytype_int16 yycheck[] =" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the generated parser has no yycheck table: ${IN}")
+endif()
+string(SUBSTRING "${text}" ${at} -1 tail)
+string(FIND "${tail}" "\n};\n" end)
+if(end EQUAL -1)
+  message(FATAL_ERROR "the yycheck table has no end: ${IN}")
+endif()
+math(EXPR cut "${at} + ${end} + 4")
+string(SUBSTRING "${text}" 0 ${cut} head)
+string(SUBSTRING "${text}" ${cut} -1 rest)
+set(pairs [=[
+/* yycheck and yytable side by side, built at compile time.  */
+struct yy_check_table { yytype_int16 check; yytype_int16 table; };
+struct yy_check_tables { yy_check_table at[YYLAST + 1]; };
+static constexpr yy_check_tables yy_make_check_tables ()
+{
+  yy_check_tables t{};
+  for (int i = 0; i <= YYLAST; ++i)
+    {
+      t.at[i].check = yycheck[i];
+      t.at[i].table = yytable[i];
+    }
+  return t;
+}
+static constexpr yy_check_tables yycheck_table = yy_make_check_tables ();
+]=])
+set(text "${head}${pairs}${rest}")
+
+replace_once("  if (yyn < 0 || YYLAST < yyn || yycheck[yyn] != yytoken)\n    goto yydefault;\n  yyn = yytable[yyn];\n"
+             "  if (yyn < 0 || YYLAST < yyn || yycheck_table.at[yyn].check != yytoken)\n    goto yydefault;\n  yyn = yycheck_table.at[yyn].table;\n")
+replace_once("yycheck[yyi] == *yyssp\n               ? yytable[yyi]\n"
+             "yycheck_table.at[yyi].check == *yyssp\n               ? yycheck_table.at[yyi].table\n")
+file(WRITE "${OUT}" "${text}")
