@@ -375,7 +375,7 @@ public:
         // Mostly empty, so that a word that is no candidate ends the probe
         // at once; not much larger, so that the probes stay in the cache
         // after one large sweep.
-        if (slots_.size() >= 2 * n && (slots_.size() <= MIN_SLOTS || slots_.size() <= 16 * n))
+        if (slots_.size() >= 2 * n && (slots_.size() <= KEPT_SLOTS || slots_.size() <= 16 * n))
             return;
         size_t size = MIN_SLOTS;
         while (size < 2 * n)
@@ -410,7 +410,8 @@ public:
     size_t size() const { return used_.size(); }
 
 private:
-    enum : size_t { MIN_SLOTS = 128 };
+    // A table starts small and, up to KEPT_SLOTS, keeps the size it grew to.
+    enum : size_t { MIN_SLOTS = 128, KEPT_SLOTS = 1024 };
     static const void* gone() { return &gone_; }
     // Between the lowest and the highest address entered: a word outside
     // costs no probe.
