@@ -26,6 +26,16 @@ endif()
 math(EXPR cut "${at} + ${end} + 4")
 string(SUBSTRING "${text}" 0 ${cut} head)
 string(SUBSTRING "${text}" ${cut} -1 rest)
+# The pairs are built from the two tables at compile time, which every
+# compiler allows only of constexpr tables.
+foreach(table yycheck yytable)
+  string(REPLACE "static const yytype_int16 ${table}[] =" "static constexpr yytype_int16 ${table}[] ="
+         head "${head}")
+  string(FIND "${head}" "static constexpr yytype_int16 ${table}[] =" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the generated parser has no ${table} table: ${IN}")
+  endif()
+endforeach()
 set(pairs [=[
 /* yycheck and yytable side by side, built at compile time.  */
 struct yy_check_table { yytype_int16 check; yytype_int16 table; };
