@@ -1,6 +1,7 @@
 # Rewrites the parser (IN) into OUT so that the action and goto lookups read
-# yycheck and yytable from one array of pairs: both are read at the same
-# index, and a pair is one memory access instead of two cache lines apart.
+# yycheck and yytable from one array of pairs, and a state's lookups yypact
+# and yydefact from another: each two are read at the same index, and a pair
+# is one memory access instead of two cache lines apart.
 #   cmake -DIN=in.cpp -DOUT=out.cpp -P ParserTables.cmake
 file(READ "${IN}" text)
 
@@ -51,6 +52,20 @@ static constexpr yy_check_tables yy_make_check_tables ()
   return t;
 }
 static constexpr yy_check_tables yycheck_table = yy_make_check_tables ();
+/* yypact and yydefact side by side.  */
+struct yy_state_action { yytype_int16 pact; yytype_int16 defact; };
+struct yy_state_actions { yy_state_action at[YYNSTATES]; };
+static constexpr yy_state_actions yy_make_state_actions ()
+{
+  yy_state_actions t{};
+  for (int i = 0; i < YYNSTATES; ++i)
+    {
+      t.at[i].pact = yypact[i];
+      t.at[i].defact = yydefact[i];
+    }
+  return t;
+}
+static constexpr yy_state_actions yystate_action = yy_make_state_actions ();
 ]=])
 set(text "${head}${pairs}${rest}")
 
@@ -58,4 +73,8 @@ replace_once("  if (yyn < 0 || YYLAST < yyn || yycheck[yyn] != yytoken)\n    got
              "  if (yyn < 0 || YYLAST < yyn || yycheck_table.at[yyn].check != yytoken)\n    goto yydefault;\n  yyn = yycheck_table.at[yyn].table;\n")
 replace_once("yycheck[yyi] == *yyssp\n               ? yytable[yyi]\n"
              "yycheck_table.at[yyi].check == *yyssp\n               ? yycheck_table.at[yyi].table\n")
+replace_once("\n  yyn = yypact[yystate];\n  if (yypact_value_is_default (yyn))\n"
+             "\n  yyn = yystate_action.at[yystate].pact;\n  if (yypact_value_is_default (yyn))\n")
+replace_once("\nyydefault:\n  yyn = yydefact[yystate];\n"
+             "\nyydefault:\n  yyn = yystate_action.at[yystate].defact;\n")
 file(WRITE "${OUT}" "${text}")
