@@ -27,9 +27,9 @@ endif()
 math(EXPR cut "${at} + ${end} + 4")
 string(SUBSTRING "${text}" 0 ${cut} head)
 string(SUBSTRING "${text}" ${cut} -1 rest)
-# The pairs are built from the two tables at compile time, which every
+# The pairs are built from the tables at compile time, which every
 # compiler allows only of constexpr tables.
-foreach(table yycheck yytable)
+foreach(table yycheck yytable yypact yydefact)
   string(REPLACE "static const yytype_int16 ${table}[] =" "static constexpr yytype_int16 ${table}[] ="
          head "${head}")
   string(FIND "${head}" "static constexpr yytype_int16 ${table}[] =" found)
