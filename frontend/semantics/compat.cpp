@@ -220,14 +220,7 @@ static NODE* compat_inner(NODE* T, NODE* expr, int* note, int flags, int* aux, N
         F->V.v_type.type_nature == integer && top_stack_instance == nullptr && !tracing() &&
         literal_fit(T, &fit, &nature)) {
         release_instance(0);
-        if (fit < 0) {
-            trace_reject(expr, T, F);
-            return nullptr;
-        }
-        trace_accept(expr, T, F, fit);
-        raise_note(expr, fit);
-        *note = fit;
-        return expr;
+        return fit < 0 ? nullptr : accepted(expr, expr, fit, note, dispatch);
     }
     // An expression of a plain type for that same type: the tests below
     // find it direct (no subtype, instance, incomplete or class-wide view in
