@@ -301,7 +301,7 @@ void release(NODE* from, int ignored)
     POSITION bound = from != nullptr ? from->end : NULLPOS;
     for (NODE* n = from; n != nullptr;) {
         NODE* succ = n->alloc_next;
-        if (!n->mark && !n->fresh && n->in_scope == 0 && n->decl_scope == nullptr &&
+        if (node_unkept(n) && !n->fresh &&
             succ != nullptr && succ->alloc_next != nullptr && noeud_avant(n, &bound)) {
             NODE* p = n;
             Xfree_node(&p);
@@ -318,7 +318,7 @@ void release(NODE* from, int ignored)
 // declared or marked are never candidates.
 static inline bool served(const NODE* n)
 {
-    if (n->in_scope != 0 || n->decl_scope != nullptr || n->mark)
+    if (!node_unkept(n))
         return false;
     if (n->nature == N_LEXICAL)
         return !n->fresh;
@@ -586,17 +586,12 @@ void sweep_finished(NODE* const* roots, long count, NODE* const* tops, long ntop
     // sweep after many declarations).
     served_nodes.clear();
     part_nodes.clear();
-    if (ntops > 0) {
-        for (NODE* n = first; n != nullptr; n = n->alloc_next) {
-            if (served(n))
-                served_nodes.push_back(n);
-            if (expression_part(n) || list_part(n))
-                part_nodes.push_back(n);
-        }
-    } else {
-        for (NODE* n = first; n != nullptr; n = n->alloc_next)
-            if (served(n))
-                served_nodes.push_back(n);
+    const bool with_parts = ntops > 0;
+    for (NODE* n = first; n != nullptr; n = n->alloc_next) {
+        if (served(n))
+            served_nodes.push_back(n);
+        if (with_parts && (expression_part(n) || list_part(n)))
+            part_nodes.push_back(n);
     }
     below.clear();
     if (ntops > 0)
@@ -716,7 +711,7 @@ void dmp_cnt_nature()
         NODE* succ = n->alloc_next;
         ++total;
         unsigned k = kind_of(n);
-        if (k == N_FREED || n->mark || n->in_scope != 0 || n->decl_scope != nullptr) {
+        if (k == N_FREED || !node_unkept(n)) {
             if (k == N_MULTI_SOL)
                 ++multisol;
             else if (k == N_LEXICAL)
