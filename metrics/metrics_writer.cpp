@@ -382,20 +382,23 @@ QString metricFileXml(const MetricFile* file)
     return QString::fromUtf8(out.bytes().data(), static_cast<int>(out.bytes().size()));
 }
 
+// Writes the text of `file` to the open `out` and closes it; false when a
+// write failed.
+static bool writeAndClose(QFile& out, const MetricFile* file)
+{
+    Out text(&out);
+    Writer(text, file).writeFile();
+    const bool written = text.finish() && out.error() == QFileDevice::NoError;
+    out.close();
+    return written && out.error() == QFileDevice::NoError;
+}
+
 // A device or pipe given as the target is written in place: it cannot be
 // replaced by a file, and must not be.
 static int writeInPlace(const MetricFile* file, const QString& path)
 {
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        reportCannotWrite(path);
-        return 1;
-    }
-    Out text(&out);
-    Writer(text, file).writeFile();
-    const bool written = text.finish() && out.error() == QFileDevice::NoError;
-    out.close();
-    if (!written || out.error() != QFileDevice::NoError) {
+    if (!out.open(QIODevice::WriteOnly) || !writeAndClose(out, file)) {
         reportCannotWrite(path);
         return 1;
     }
@@ -462,14 +465,8 @@ int writeMetricFileXml(const MetricFile* file, const QString& path)
         return 1;
     }
     QFile out;
-    bool written = out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    if (written) {
-        Out text(&out);
-        Writer(text, file).writeFile();
-        written = text.finish() && out.error() == QFileDevice::NoError;
-        out.close();
-        written = written && out.error() == QFileDevice::NoError;
-    }
+    bool written = out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+                   writeAndClose(out, file);
     written = ::fchmod(fd, mode) == 0 && written;
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temp.constData(), dest.constData()) != 0) {
