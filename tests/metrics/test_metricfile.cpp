@@ -727,8 +727,9 @@ TEST_F(MetricFileTest, SymbolicLinksStayAndTheirFileIsWritten)
         EXPECT_TRUE(S_ISLNK(st.st_mode));
         ASSERT_EQ(::lstat((sub + "/real.met").c_str(), &st), 0);
         EXPECT_TRUE(S_ISREG(st.st_mode));
-        if (c.existing)
+        if (c.existing) {
             EXPECT_EQ(st.st_mode & 0777, 0600u);
+        }
         EXPECT_EQ(readAll(sub + "/real.met"), kWorkedExample);
         std::vector<std::string> left = dirEntries(sub);
         std::sort(left.begin(), left.end());
