@@ -83,6 +83,22 @@ enum { NODE_BLOCK = 1024 };
 static NODE* block_next = nullptr;
 static int block_left = 0;
 
+// Has the whole pages of [p, p + n) from the system in one call rather than
+// one fault each (memory about to be written anyway).
+static void populate_pages(void* p, size_t n)
+{
+#ifdef MADV_POPULATE_WRITE
+    const uintptr_t page = 4096;
+    uintptr_t from = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    uintptr_t to = (reinterpret_cast<uintptr_t>(p) + n) & ~(page - 1);
+    if (from < to)
+        (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
+
 static NODE* system_node()
 {
     if (block_left == 0) {
@@ -91,6 +107,7 @@ static NODE* system_node()
             fputs("node store: memory overflow\n", stderr);
             arret(9);
         }
+        populate_pages(block_next, sizeof(NODE) * NODE_BLOCK);
         block_left = NODE_BLOCK;
     }
     block_left--;
@@ -131,20 +148,16 @@ static const size_t sized_stride[SIZED_CLASSES] = {sizeof(NODE), sizeof(NODE)};
 static const size_t sized_stride[SIZED_CLASSES] = {sized_node_bytes[0], sized_node_bytes[1]};
 #endif
 
-// Once an area is large, its pages are had from the system a run at a time
-// rather than one fault each.
+// An area's pages are had from the system a run at a time.
 static size_t sized_populated[SIZED_CLASSES];
-enum : size_t { POPULATE_AFTER = size_t(4) << 20, POPULATE_RUN = size_t(1) << 20 };
+enum : size_t { POPULATE_RUN = size_t(256) << 10 };
 
 static void populate_ahead(int c)
 {
     const size_t from = sized_populated[c];
     sized_populated[c] = from + POPULATE_RUN;
-#ifdef MADV_POPULATE_WRITE
-    if (from >= POPULATE_AFTER && sized_populated[c] <= sized_reserved[c])
-        (void)madvise(reinterpret_cast<void*>(sized_area_base[c] + from), POPULATE_RUN,
-                      MADV_POPULATE_WRITE);
-#endif
+    if (sized_populated[c] <= sized_reserved[c])
+        populate_pages(reinterpret_cast<void*>(sized_area_base[c] + from), POPULATE_RUN);
 }
 
 static NODE* sized_system_node(int c)
