@@ -734,6 +734,29 @@ bool surely_incompatible(NODE* expected, NODE* F)
     return F != nullptr && turns_down(turn_down_of(expected), IncompatibleWith::Found(F));
 }
 
+// Follows compat_inner and class_fit for a found type that is a plain
+// N_TYPE other than the target T, of an expression that is no aggregate:
+// these targets take none (an array target, a string literal's type only).
+static bool own_only_target(NODE* T, int nature)
+{
+    switch (nature) {
+    case boolean_type:
+        return T != get_any_boolean();
+    case enumered:
+    case enumered_char:
+    case character_type:
+    case wide_character_type:
+    case wide_wide_character_type:
+    case record:
+    case tag_extended:
+    case unconstr_array:
+    case constr_array:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TurnDown turn_down_of(NODE* expected)
 {
     TurnDown t;
@@ -742,6 +765,9 @@ TurnDown turn_down_of(NODE* expected)
         t.nature = target_nature(t.target);
         t.numeric = IncompatibleWith(t.target, t.nature);
         t.fixed = is_fixed_target(t.nature);
+        t.own_only = own_only_target(t.target, t.nature);
+        if (t.nature == unconstr_array || t.nature == constr_array)
+            t.also = get_univ_array_of_char_type();
     }
     return t;
 }
@@ -957,7 +983,8 @@ NODE* filtre_multi(NODE* T, NODE* multi)
     const bool quick = mark_instance() == 0 && !fe_parser_debug() && fe_trace_file == nullptr;
     LSTNODE* first = multi->V.v_multi_sol.list;
     const TurnDown passed_over = quick && first != nullptr ? kept_turn_down_of(T) : TurnDown();
-    const bool may_pass = passed_over.numeric.target() != nullptr || passed_over.fixed;
+    const bool may_pass =
+        passed_over.numeric.target() != nullptr || passed_over.fixed || passed_over.own_only;
     size_t i = 0;
     for (LSTNODE* c = first; c != nullptr; c = c->next, ++i) {
         if (may_pass && turns_down(passed_over, alternative_plain_type(multi, i, c->node)))

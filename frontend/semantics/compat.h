@@ -30,8 +30,8 @@ NODE* get_param_compat(NODE* expected, NODE* expr, int flags, int* aux, NODE** d
 NODE* plain_operand_type(NODE* expr);
 // True only when get_param_compat(expected, e) gives NULL for every operand
 // e whose plain_operand_type is `found`, without touching e: two distinct
-// numeric types neither of which is universal, or a fixed point target and
-// a type it never takes.
+// numeric types neither of which is universal, a fixed point target and
+// a type it never takes, or a target only its own type fits (see TurnDown).
 bool surely_incompatible(NODE* expected, NODE* found);
 // The note a universal integer literal gets against the plain type T (-1:
 // turned down), when known without the test; the literal's note before
@@ -84,13 +84,20 @@ struct TurnDown {
     int nature = 0;
     IncompatibleWith numeric;
     bool fixed = false;       // a fixed point target (nature)
+    // A target no other plain type fits (an enumeration, character, record
+    // or array type, or a boolean type other than the universal one), but
+    // for `also` (the string literals' type, for an array target).
+    bool own_only = false;
+    const NODE* also = nullptr;
 };
 TurnDown turn_down_of(NODE* expected);
 bool fixed_turns_down(const TurnDown& t, NODE* found);
 inline bool turns_down(const TurnDown& t, const IncompatibleWith::Found& found)
 {
     return t.target != nullptr && found.type != nullptr &&
-           (t.numeric.surely(found) || (t.fixed && fixed_turns_down(t, found.type)));
+           (t.numeric.surely(found) || (t.fixed && fixed_turns_down(t, found.type)) ||
+            (t.own_only && found.type != t.target && found.type != t.also &&
+             found.type->nature == N_TYPE));
 }
 
 // While one lives, filtre_multi remembers the plain types of the

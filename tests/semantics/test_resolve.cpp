@@ -522,6 +522,60 @@ TEST(ResolveFrontEnd, LiteralChainsKeepTheirNotesAndLinks)
               }));
 }
 
+TEST(ResolveFrontEnd, OperandsOfTypesOnlyTheirOwnFitResolveAsEveryCandidateChecked)
+{
+    // Operators on enumeration, character, boolean, record and array
+    // operands among STANDARD's and the unit's operators: the quick run
+    // passes over the candidates whose first formal only its own type fits
+    // (a string literal also fits an array of characters); it must choose
+    // what checking every one chooses, with the same notes, links and
+    // errors, ambiguous operands included.
+    childproc::Child quick = chosen_trees("own_types.adb", false);
+    childproc::Child traced = chosen_trees("own_types.adb", true);
+    ASSERT_EQ(quick.status, 0);
+    ASSERT_EQ(traced.status, 0);
+    EXPECT_EQ(quick.pipe, traced.pipe);
+    EXPECT_EQ(quick.pipe, lines({
+                  // Leaf for Node, Shade for Color, two characters: no "<", "=", "&".
+                  "!E 20 104 \"<\"",
+                  "!E 20 105 \"=\"",
+                  "!E 20 106 \"&\"",
+                  // Enumeration and character operands, the overloaded PICK among them.
+                  "\"=\"/0:BOOLEAN(C/0 BLUE/0)",
+                  "\"AND\"/0:BOOLEAN(\"<\"/0:BOOLEAN(C/0 GREEN/0) \">\"/0:BOOLEAN(S/0 RED/0))",
+                  "\"=\"/0:BOOLEAN(S/0 PICK/0:SHADE())",
+                  "\"=\"/0:BOOLEAN(PICK/0:COLOR() C/0)",
+                  "\"<\"/0:BOOLEAN(PICK/0:SHADE() N_QUALIFIED/0)",
+                  "\"+\"/4:COLOR(C/0 I/5)",
+                  "\"+\"/0:COLOR(PICK/0:COLOR() I/0^)",
+                  "\"OR\"/0:BOOLEAN(\"=\"/0:BOOLEAN(T/0 'B'/0) \"/=\"/0:BOOLEAN(T/0 \"-\"/0:LETTER(T/0)))",
+                  "\"OR\"/0:BOOLEAN(\"=\"/0:BOOLEAN(CH/0 'b'/0) \"<\"/0:BOOLEAN(CH/0 'c'/0))",
+                  // A derived boolean type and BOOLEAN.
+                  "\"AND\"/0:FLAG(F/0 F/0)",
+                  "\"XOR\"/3:BOOLEAN(B/0 (\"=\"/5:BOOLEAN(I/0 I/5))/4)",
+                  "\"NOT\"/0:FLAG(F/0)",
+                  "\"OR\"/0:BOOLEAN(\"NOT\"/0:BOOLEAN(B/0) BOOLEAN/0(F/0))",
+                  // Records, tagged ones, boolean arrays and strings.
+                  "\"+\"/0:PAIR(P/0 P/0)",
+                  "\"=\"/0:BOOLEAN(P/0 N_AGGREGATE/0)",
+                  "\"OR\"/0:BOOLEAN(\"<\"/0:BOOLEAN(N/0 N/0) \"=\"/0:BOOLEAN(E/0 E/0))",
+                  "\"AND\"/0:BITS(V/0 V/0)",
+                  "\"OR\"/0:BITS((\"NOT\"/0:BITS(V/0))/0 BOTH/0:BITS())",
+                  "\"=\"/0:BOOLEAN(V/0 BOTH/0:BITS())",
+                  "\"&\"/0:WORD(\"&\"/0:WORD(W/0 N_STRING_VALUE/0) X/0)",
+                  "\"&\"/0:WORD(BOTH/0:WORD() C/0)",
+                  "\"AND\"/0:BOOLEAN(\"<\"/0:BOOLEAN(W/0 N_STRING_VALUE/0) \"<=\"/0:BOOLEAN(X/0 W/0))",
+                  "\"=\"/0:BOOLEAN(N_STRING_VALUE/0 N_ARRAY_SLICE/0)",
+                  "\"+\"/0:INTEGER(I/0 PICK/0:INTEGER())",
+                  // Access operands (null, an allocator, 'ACCESS) are always checked.
+                  "\"OR\"/15:BOOLEAN(\"=\"/16:BOOLEAN(R/19 N_NULL_PTR/0) \"/=\"/16:BOOLEAN(R/19 N_ALLOC/0))",
+                  "\"AND\"/0:BOOLEAN(\"=\"/0:BOOLEAN(A/20^ N_ATTRIBUTE/0^) \"=\"/0:BOOLEAN(N_DEREF/0 N/0))",
+                  "\"<\"/0(E/0 N/0)",
+                  "\"=\"/0(C/0 S/0)",
+                  "\"&\"/0(T/0 CH/0)",
+              }));
+}
+
 TEST(ResolveFrontEnd, LiteralAndAmbiguousOperandsResolveAsEveryCandidateChecked)
 {
     // Readings of real and integer literals under the fixed point operators
