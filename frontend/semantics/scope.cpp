@@ -101,6 +101,7 @@ struct TreeRef {
 static PTNODE* tree_insert(SCOPE* s, IDENT* key, t_cmp_arbre cmp)
 {
     declarations_changed();
+    s->changed = decl_epoch;
     TreeRef t(s);
     ARBRE* e = insert(&t.root, &t.first, &t.last, key, (int)sizeof(PTNODE), cmp);
     t.store();
@@ -251,6 +252,7 @@ void close_scope()
     declarations_changed();
     while (top_scope != nullptr) {
         SCOPE* s = top_scope;
+        s->changed = decl_epoch;
         TreeRef t(s);
         Equilibre(&t.root, t.first);
         t.store();
@@ -296,6 +298,7 @@ static void trace_add(NODE* decl, SCOPE* target, bool up, bool redef)
 static void enter(SCOPE* target, NODE* decl, t_insert_mode mode, bool literal_rule, bool up)
 {
     declarations_changed();
+    target->changed = decl_epoch;
     if (mode != INSERT_OVERLOAD) {
         PTNODE* e = tree_find(target, decl->name);
         if (e != nullptr) {
@@ -431,6 +434,7 @@ NODE* patch_in_scope(NODE* decl)
         return nullptr;
     PTNODE* e = top_scope != nullptr ? tree_find(top_scope, decl->name) : nullptr;
     if (e != nullptr) {
+        top_scope->changed = decl_epoch;
         e->node = decl;
         decl->in_scope |= IN_SCOPE_ENTERED;
         if (decl->decl_scope == nullptr)

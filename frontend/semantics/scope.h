@@ -45,6 +45,7 @@ struct SCOPE {
     unsigned char flags;  // SCOPE_OPEN, SCOPE_NO_ADD
     SCOPE* assoc;         // searched right after this one by tree lookups
     SCOPE* internal;      // the scope whose assoc this one is
+    unsigned long changed;   // decl_epoch at the last change of the tree
 };
 
 // Cursor of a tree lookup over homographs.

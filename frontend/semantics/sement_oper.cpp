@@ -382,7 +382,9 @@ bool go_on(OperSearch& s, NODE* d, bool accepted, bool may_stamp, bool stop_on_o
 // ---------------------------------------------------------------- run index
 //
 // The homographs of a designator in one scope tree (a run), with the plain
-// numeric types their formals take, kept while decl_epoch stays the same.
+// numeric types their formals take, kept while decl_epoch stays the same;
+// in STANDARD's tree, whose declarations never change once loaded, while
+// that tree stays the same.
 // An operator whose operands have plain types then passes over the
 // candidates check_oper would turn down at an operand, without reading
 // them: the walk stays linear in the run but each candidate passed over
@@ -456,6 +458,7 @@ struct RunIndex {
     bool after_known = false;    // the homograph after the run, in the next tree
     NODE* after = nullptr;
     CTX_SEARCH after_cursor = {};
+    unsigned long after_epoch = 0;   // the decl_epoch `after` was read at
 };
 
 struct RunKey {
@@ -472,6 +475,9 @@ struct RunKeyHash {
 };
 
 std::unordered_map<RunKey, RunIndex, RunKeyHash> run_indexes;
+// The runs of STANDARD's tree, read at standard_runs_epoch.
+std::unordered_map<RunKey, RunIndex, RunKeyHash> standard_runs;
+unsigned long standard_runs_epoch = 0;
 // The first homograph of a designator seen from a scope of the chain (a
 // tree lookup walks back over all the homographs of its run).
 struct FirstHomograph {
@@ -505,6 +511,18 @@ bool fresh_indexes()
     return true;
 }
 
+// The same for the runs of STANDARD's tree.
+bool fresh_standard_runs()
+{
+    if (standard_scope->changed <= standard_runs_epoch)
+        return true;
+    if (indexed_walks > 0)
+        return false;
+    standard_runs.clear();
+    standard_runs_epoch = decl_epoch;
+    return true;
+}
+
 NODE* first_homograph(const OperSearch& s, SCOPE* sc, CTX_SEARCH* cur)
 {
     if (!s.quick || !fresh_indexes())
@@ -523,16 +541,15 @@ NODE* first_homograph(const OperSearch& s, SCOPE* sc, CTX_SEARCH* cur)
 // The homograph after an indexed run, from the cursor at its last one.
 NODE* after_run(RunIndex& run, SCOPE* sc, CTX_SEARCH* cur)
 {
-    if (run.after_known && run_indexes_epoch == decl_epoch) {
+    if (run.after_known && run.after_epoch == decl_epoch) {
         *cur = run.after_cursor;
         return run.after;
     }
     NODE* d = find_next_in_scope(sc, cur->entry->node, cur);
-    if (run_indexes_epoch == decl_epoch) {
-        run.after_known = true;
-        run.after = d;
-        run.after_cursor = *cur;
-    }
+    run.after_known = true;
+    run.after = d;
+    run.after_cursor = *cur;
+    run.after_epoch = decl_epoch;
     return d;
 }
 
@@ -807,12 +824,16 @@ bool walk_run(OperSearch& s, SCOPE* sc, RunIndex& run, CTX_SEARCH* next)
 // The index of the run `cur` points at, when one is kept and worth using.
 RunIndex* indexed_run(OperSearch& s, NODE* d, const CTX_SEARCH& cur)
 {
-    if (pass_over_of(s) == PassOver::none || !fresh_indexes())
+    if (pass_over_of(s) == PassOver::none)
         return nullptr;
-    RunIndex& run = run_indexes[RunKey{cur.scope, d->name}];
+    const bool standard = cur.scope == standard_scope && standard_scope != nullptr;
+    if (standard ? !fresh_standard_runs() : !fresh_indexes())
+        return nullptr;
+    RunIndex& run = (standard ? standard_runs : run_indexes)[RunKey{cur.scope, d->name}];
     if (run.built)
         return &run;
-    if (run.too_short || ++run.walks < 2)
+    // Outside STANDARD, a run is read once walked twice since the last change.
+    if (run.too_short || (!standard && ++run.walks < 2))
         return nullptr;
     // Walked once already since the last change: worth an index when long.
     CTX_SEARCH probe = cur;
@@ -826,8 +847,14 @@ RunIndex* indexed_run(OperSearch& s, NODE* d, const CTX_SEARCH& cur)
         run.too_short = true;
         return nullptr;
     }
+    const unsigned long epoch = decl_epoch;
     build_run(run, cur.scope, d, cur);
-    if (run_indexes_epoch != decl_epoch || run.items.empty())
+    if (standard && decl_epoch != epoch) {
+        // Read while something changed: read again next time.
+        run = RunIndex();
+        return nullptr;
+    }
+    if ((!standard && run_indexes_epoch != decl_epoch) || run.items.empty())
         return nullptr;
     return &run;
 }

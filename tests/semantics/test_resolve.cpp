@@ -576,6 +576,34 @@ TEST(ResolveFrontEnd, OperandsOfTypesOnlyTheirOwnFitResolveAsEveryCandidateCheck
               }));
 }
 
+TEST(ResolveFrontEnd, OperatorsAcrossScopesResolveAsEveryCandidateChecked)
+{
+    // STANDARD's operators among ones declared, used and left behind in
+    // nested regions, with declarations between the operators: the quick
+    // run keeps what it read of STANDARD's homographs from one operator to
+    // the next; it must choose what checking every one chooses, with the
+    // same errors where the nested operators are no longer visible.
+    childproc::Child quick = chosen_trees("std_runs.adb", false);
+    childproc::Child traced = chosen_trees("std_runs.adb", true);
+    ASSERT_EQ(quick.status, 0);
+    ASSERT_EQ(traced.status, 0);
+    EXPECT_EQ(quick.pipe, traced.pipe);
+    EXPECT_EQ(quick.pipe, lines({
+                  // Ops is not used here and INNER's operators are gone.
+                  "!E 20 50 \"+\"",
+                  "!E 20 51 \"-\"",
+                  "!E 20 52 \"*\"",
+                  // STANDARD's operators of Integer, a derived and a float type.
+                  "\"+\"/3:INTEGER(\"+\"/4:INTEGER(X/0 I/5) \"*\"/4:INTEGER(I/4 X/0))",
+                  "\"-\"/7:MONEY(\"+\"/8:MONEY(M/0 \"*\"/9:MONEY(I/4 M/0)) MONEY/0(X/0))",
+                  "\"+\"/8:RATIO(\"*\"/9:RATIO(Q/0 F/10) \"/\"/9:RATIO(Q/0 F/10))",
+                  "if \"AND\"/9:BOOLEAN(\"AND\"/8:BOOLEAN(\">\"/4:BOOLEAN(X/0 I/5) \"<\"/9:BOOLEAN(M/0 I/10)) \">=\"/9:BOOLEAN(Q/0 F/10))",
+                  "\"+\"/0(X/0 B/0)",
+                  "\"-\"/0(X/0 B/0)",
+                  "\"*\"/0(X/6 M/0)",
+              }));
+}
+
 TEST(ResolveFrontEnd, LiteralAndAmbiguousOperandsResolveAsEveryCandidateChecked)
 {
     // Readings of real and integer literals under the fixed point operators
