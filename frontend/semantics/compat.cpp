@@ -674,17 +674,14 @@ static int own_target_nature(NODE* T)
     return T->V.v_type.type_nature != derived ? (int)T->V.v_type.type_nature : target_nature(T);
 }
 
-// Follows compat_inner and class_fit for a universal integer literal and a
-// plain N_TYPE target other than the universal integer: the note the
-// literal gets, -1 when turned down, whatever its note was before.
-bool literal_fit(NODE* T, int* fit, int* nature)
+// literal_fit's note by the nature T is matched by; `internal`: the
+// internal integer, `standard()` gives STANDARD's.
+template <class Standard>
+static bool fit_by_nature(NODE* T, int nature, NODE* internal, Standard standard, int* fit)
 {
-    if (T == nullptr || T->nature != N_TYPE || T == get_universal_integer() || T == get_any_type())
-        return false;
-    *nature = own_target_nature(T);
-    switch (*nature) {
+    switch (nature) {
     case integer:
-        *fit = T == get_internal_integer() ? 1 : T == get_standard_integer() ? 5 : 10;
+        *fit = T == internal ? 1 : T == standard() ? 5 : 10;
         return true;
     case modular:
         *fit = 6;
@@ -701,6 +698,36 @@ bool literal_fit(NODE* T, int* fit, int* nature)
     default:
         return false;
     }
+}
+
+// Follows compat_inner and class_fit for a universal integer literal and a
+// plain N_TYPE target other than the universal integer: the note the
+// literal gets, -1 when turned down, whatever its note was before.
+bool literal_fit(NODE* T, int* fit, int* nature)
+{
+    if (T == nullptr || T->nature != N_TYPE || T == get_universal_integer() || T == get_any_type())
+        return false;
+    *nature = own_target_nature(T);
+    return fit_by_nature(T, *nature, get_internal_integer(), get_standard_integer, fit);
+}
+
+LiteralFit::LiteralFit()
+    : universal_(get_universal_integer()), any_(get_any_type()), internal_(get_internal_integer())
+{
+}
+
+bool LiteralFit::other(NODE* T, int* fit, int* nature) const
+{
+    if (T->nature != N_TYPE || T == universal_ || T == any_)
+        return false;
+    *nature = own_target_nature(T);
+    // STANDARD's integer is looked for where literal_fit looks for it.
+    auto standard = [this] {
+        if (standard_ == nullptr)
+            standard_ = get_standard_integer();
+        return standard_;
+    };
+    return fit_by_nature(T, *nature, internal_, standard, fit);
 }
 
 bool universal_integer_matched_as_integer()

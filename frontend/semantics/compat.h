@@ -38,6 +38,31 @@ bool surely_incompatible(NODE* expected, NODE* found);
 // does not count. *nature: the nature T is matched by. No instance rank is
 // left to release.
 bool literal_fit(NODE* T, int* fit, int* nature);
+// literal_fit of many non-null targets in a row, with the universal
+// integer, the any type and the internal integer read once (the first two
+// must exist already).
+class LiteralFit {
+public:
+    LiteralFit();
+    bool operator()(NODE* T, int* fit, int* nature) const
+    {
+        // An integer type of its own nature, none of those compared with.
+        if (T->nature == N_TYPE && T->V.v_type.type_nature == integer && standard_ != nullptr &&
+            T != universal_ && T != any_ && T != internal_ && T != standard_) {
+            *nature = integer;
+            *fit = 10;
+            return true;
+        }
+        return other(T, fit, nature);
+    }
+
+private:
+    bool other(NODE* T, int* fit, int* nature) const;
+    NODE* universal_;
+    NODE* any_;
+    NODE* internal_;
+    mutable NODE* standard_ = nullptr;   // once read
+};
 // Whether the universal integer is matched as an integer type (the test
 // universal_integer_fit follows).
 bool universal_integer_matched_as_integer();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -161,6 +162,7 @@ struct OperSearch {
     // The candidates taking the literal operand whose interpretations are
     // not built yet (see take_literal), or NULL.
     std::vector<BoundCandidate>* pending = nullptr;
+    const LiteralFit* fits = nullptr;   // with pending
 };
 
 // Operands that resolve_expr gives back as they are.
@@ -324,7 +326,38 @@ Taken take_literal(OperSearch& s, NODE* d, NODE* clause)
     return Taken::yes;
 }
 
-bool try_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
+// A directly visible candidate of a deferred bound that try_candidate and
+// take_literal decide without running anything: a specification outside
+// any generic, with no instance active, turned down by its search stamp or
+// its number of formals (quick_reject), or whose one formal's type
+// formal_typex reads at once (check_matched does nothing for it). unknown:
+// check_candidate decides, nothing changed.
+Taken literal_at_once(OperSearch& s, NODE* d)
+{
+    if (d->nature != N_SPGM_SPEC || d->generic_level != 0 || mark_instance() != 0)
+        return Taken::unknown;
+    if (d->V.v_spgm_spec.search_stamp == s.acc.stamp)
+        return Taken::no;
+    NODE* f1 = d->V.v_spgm_spec.formal_parameters;
+    if (f1 == nullptr || f1->next != nullptr)
+        return Taken::no;
+    if (d->V.v_spgm_spec.return_incomplet_type)
+        return Taken::unknown;
+    NODE* t1 = plain_formal_typex(f1);
+    if (t1 == nullptr)
+        return Taken::unknown;
+    release_instance(0);
+    int fit = 0;
+    int nature = 0;
+    if (!(*s.fits)(t1, &fit, &nature))
+        return Taken::unknown;
+    if (fit < 0)
+        return Taken::no;
+    s.pending->push_back(BoundCandidate{d, f1, fit, t1, nature});
+    return Taken::yes;
+}
+
+[[gnu::noinline]] bool check_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
 {
     if (stampable(d) && search_stamp_of(d) == s.acc.stamp)
         return false;
@@ -355,6 +388,22 @@ bool try_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
     s.count++;
     add_sol(r, &s.acc, r->note);
     return true;
+}
+
+inline bool try_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
+{
+    if (s.pending != nullptr && clause == nullptr) {
+        switch (literal_at_once(s, d)) {
+        case Taken::yes:
+            s.count++;
+            return true;
+        case Taken::no:
+            return false;
+        case Taken::unknown:
+            break;
+        }
+    }
+    return check_candidate(s, d, where, clause);
 }
 
 // Continuation by the candidate's kind; false ends this scope's homographs.
@@ -1111,6 +1160,10 @@ static NODE* search_oper_x(NODE* op, NODE* left, NODE* right, NODE* expected, bo
         deferred_bound.candidates.clear();
         s.pending = &deferred_bound.candidates;
     }
+    // The predefined types read once; the any type exists (constr_oper_x).
+    std::optional<LiteralFit> fits;
+    if (s.pending != nullptr)
+        s.fits = &fits.emplace();
     SCOPE* start = get_search_top_scope();
     PlainTypeMemo memo;
     walk_declarations(s, start);

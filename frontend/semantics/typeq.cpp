@@ -105,7 +105,7 @@ NODE* best_type(NODE* a, NODE* b)
 
 // Nesting of type queries: a prefix or bound that leads back to the node
 // being typed stops the query instead of recursing without end.
-static int typex_nesting = 0;
+int typex_nesting = 0;
 enum { TYPEX_NESTING_MAX = 200 };
 
 namespace {
@@ -116,16 +116,16 @@ struct Nesting {
 }  // namespace
 
 // The prefix whose own type is asked (not that of the name it begins).
-static NODE* prefix_node = nullptr;
+NODE* typex_prefix_node = nullptr;
 
 // Type of the prefix of an indexing, slice, dereference or call: the
 // prefix step itself, without the steps chained after it.
 static NODE* prefix_type(NODE* prefix, int mode)
 {
-    NODE* saved = prefix_node;
-    prefix_node = prefix;
+    NODE* saved = typex_prefix_node;
+    typex_prefix_node = prefix;
     NODE* r = get_type(prefix, mode);
-    prefix_node = saved;
+    typex_prefix_node = saved;
     return r;
 }
 
@@ -559,41 +559,6 @@ NODE* walk_typex(TypexWalk& w)
 // or operator of one named directly or through a use clause, whose result
 // is such a mark. Their type is read at once; any other node takes the walk.
 
-// A type, or a simple name of one.
-NODE* plain_mark_type(NODE* mark)
-{
-    if (mark == nullptr)
-        return nullptr;
-    if (mark->nature == N_TYPE)
-        return mark;
-    if (mark->nature != N_REFERENCE)
-        return nullptr;
-    const t_spgm_call& c = mark->V.v_spgm_call;
-    NODE* o = c.object;
-    if (c.selecteur != nullptr || c.champ != nullptr || o == nullptr || o->nature != N_TYPE)
-        return nullptr;
-    return o;
-}
-
-// What the walk gives from a type mark in `mode`: from a subtype (or a
-// simple name of one), its parent's type or the subtype itself.
-static NODE* plain_mark(NODE* mark, int mode)
-{
-    if (mark == nullptr)
-        return nullptr;
-    NODE* sub = mark;
-    if (mark->nature == N_REFERENCE) {
-        const t_spgm_call& c = mark->V.v_spgm_call;
-        if (c.selecteur == nullptr && c.champ == nullptr && c.object != nullptr &&
-            c.object->nature == N_SUBTYPE)
-            sub = c.object;
-    }
-    if (sub->nature != N_SUBTYPE)
-        return plain_mark_type(mark);
-    if (mode == 0 || (mode == 3 && sub->name == nullptr))
-        return plain_mark_type(sub->V.v_subtype.type_parent);
-    return sub;
-}
 
 // The type mark of an object or parameter, when the walk goes on to it.
 static NODE* declared_mark(NODE* d)
@@ -715,12 +680,12 @@ NODE* get_typex(NODE* node, int, int mode)
     if (node == nullptr || typex_nesting >= TYPEX_NESTING_MAX)
         return nullptr;
     if (NODE* t = plain_type(node, mode)) {
-        prefix_node = nullptr;
+        typex_prefix_node = nullptr;
         return t;
     }
     Nesting nesting;
-    TypexWalk w{node, node == prefix_node ? node : nullptr, mode};
-    prefix_node = nullptr;
+    TypexWalk w{node, node == typex_prefix_node ? node : nullptr, mode};
+    typex_prefix_node = nullptr;
     int depth = mark_instance();
     NODE* found = found_type_of(node);
     NODE* result = walk_typex(w);
@@ -740,17 +705,6 @@ unsigned long kept_formal_types_epoch = 0;
 
 }  // namespace
 
-bool typex_at_rest()
-{
-    return typex_nesting == 0 && prefix_node == nullptr;
-}
-
-NODE* plain_formal_typex(NODE* formal)
-{
-    if (formal == nullptr || formal->nature != N_PARAM_SPEC || !typex_at_rest())
-        return nullptr;
-    return plain_type(formal, 0);
-}
 
 NODE* formal_typex(NODE* formal)
 {

@@ -4,6 +4,7 @@
 #ifndef TYPEQ_H
 #define TYPEQ_H
 
+#include "geninst.h"
 #include "noeud.h"
 
 // Modes of get_type / get_typex.
@@ -17,11 +18,61 @@ NODE* get_typex(NODE* node, int ignored, int mode);
 // instance, the answer of a walk that pushed none is kept while the
 // declarations stay the same.
 NODE* formal_typex(NODE* formal);
+// Type queries under way, and the prefix whose own type one asks.
+extern int typex_nesting;
+extern NODE* typex_prefix_node;
 // No type query is under way: the next one starts from scratch.
-bool typex_at_rest();
+inline bool typex_at_rest()
+{
+    return typex_nesting == 0 && typex_prefix_node == nullptr;
+}
+
+// Type marks a type query reads at once (no instance active): a type, or
+// a simple name of one.
+inline NODE* plain_mark_type(NODE* mark)
+{
+    if (mark == nullptr)
+        return nullptr;
+    if (mark->nature == N_TYPE)
+        return mark;
+    if (mark->nature != N_REFERENCE)
+        return nullptr;
+    const t_spgm_call& c = mark->V.v_spgm_call;
+    NODE* o = c.object;
+    if (c.selecteur != nullptr || c.champ != nullptr || o == nullptr || o->nature != N_TYPE)
+        return nullptr;
+    return o;
+}
+
+// What the walk gives from a type mark in `mode`: from a subtype (or a
+// simple name of one), its parent's type or the subtype itself.
+inline NODE* plain_mark(NODE* mark, int mode)
+{
+    if (mark == nullptr)
+        return nullptr;
+    NODE* sub = mark;
+    if (mark->nature == N_REFERENCE) {
+        const t_spgm_call& c = mark->V.v_spgm_call;
+        if (c.selecteur == nullptr && c.champ == nullptr && c.object != nullptr &&
+            c.object->nature == N_SUBTYPE)
+            sub = c.object;
+    }
+    if (sub->nature != N_SUBTYPE)
+        return plain_mark_type(mark);
+    if (mode == 0 || (mode == 3 && sub->name == nullptr))
+        return plain_mark_type(sub->V.v_subtype.type_parent);
+    return sub;
+}
+
 // get_typex(formal, 0, 0) when it reads the formal's type mark at once (no
 // instance active, no query under way) and so changes nothing; else NULL.
-NODE* plain_formal_typex(NODE* formal);
+inline NODE* plain_formal_typex(NODE* formal)
+{
+    if (formal == nullptr || formal->nature != N_PARAM_SPEC || !typex_at_rest() ||
+        top_stack_instance != nullptr || formal->V.v_param_spec.mode == PM_ACCESS)
+        return nullptr;
+    return plain_mark(formal->V.v_param_spec.type, 0);
+}
 // The result type of a function specification, or of an operator call
 // naming it directly, when a type query reads it at once (get_typex gives
 // the same); NULL when the query must walk.
