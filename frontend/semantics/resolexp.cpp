@@ -393,21 +393,42 @@ bool resolve_integer_range_of_bound(NODE* range, NODE* type, NODE** chosen)
     // (the same), then those of the type itself, passing the others over.
     const std::vector<BoundCandidate>& all = deferred_bound_candidates();
     const IncompatibleWith own(type);
+    NODE* any = get_any_type();
+    // The float types IncompatibleWith::Found compares with, once it has
+    // read them.
+    NODE* internal_float = nullptr;
+    NODE* universal_float = nullptr;
     std::vector<std::pair<size_t, int>> chosen_ones;
     size_t taken = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         NODE* t = plain_result_type(all[i].decl, 1);
         int fit = 0;
         const int matched = t == all[i].formal_type ? all[i].formal_nature : -1;
-        if (t == nullptr || t->nature != N_TYPE || t->V.v_type.type_origin == 2 ||
-            !universal_integer_fit(t, matched, &fit))
+        if (t == nullptr || t->nature != N_TYPE || t->V.v_type.type_origin == 2)
+            return false;
+        // An integer type matched as one: universal_integer_fit's note.
+        if (matched == integer && t->V.v_type.type_nature == integer && t != ui && t != any)
+            fit = 6;
+        else if (!universal_integer_fit(t, matched, &fit))
             return false;
         if (fit < 0)
             continue;
         ++taken;
-        if (t == type)
+        if (t == type) {
             chosen_ones.emplace_back(i, fit);
-        else if (!own.surely(IncompatibleWith::Found(t)))
+            continue;
+        }
+        bool surely;
+        if (universal_float != nullptr) {
+            surely = own.target() != nullptr && t != own.target() &&
+                     !(own.real() ? t == internal_float || t == universal_float : t == ui);
+        } else {
+            surely = own.surely(IncompatibleWith::Found(t));
+            internal_float = get_internal_float();
+            if (t != internal_float)
+                universal_float = get_universal_float();
+        }
+        if (!surely)
             return false;
     }
     if (taken < 2)

@@ -668,13 +668,6 @@ static NODE* plain_type(NODE* node, int mode)
     }
 }
 
-NODE* plain_result_type(NODE* spec, int mode)
-{
-    if (spec == nullptr || spec->nature != N_SPGM_SPEC)
-        return nullptr;
-    return plain_type(spec, mode);
-}
-
 NODE* get_typex(NODE* node, int, int mode)
 {
     if (node == nullptr || typex_nesting >= TYPEX_NESTING_MAX)

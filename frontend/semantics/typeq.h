@@ -76,7 +76,12 @@ inline NODE* plain_formal_typex(NODE* formal)
 // The result type of a function specification, or of an operator call
 // naming it directly, when a type query reads it at once (get_typex gives
 // the same); NULL when the query must walk.
-NODE* plain_result_type(NODE* spec, int mode);
+inline NODE* plain_result_type(NODE* spec, int mode)
+{
+    if (spec == nullptr || spec->nature != N_SPGM_SPEC || top_stack_instance != nullptr)
+        return nullptr;
+    return plain_mark(spec->V.v_spgm_spec.type_return, mode);
+}
 NODE* best_type(NODE* a, NODE* b);
 
 // Public forms, with internal and universal types mapped to STANDARD's.
