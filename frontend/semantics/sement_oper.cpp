@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -480,6 +481,20 @@ struct FirstOperandSplit {
     std::unordered_map<const NODE*, std::vector<unsigned>> own;
 };
 
+// The positions of a run as the literal-first rule reads them, for a right
+// operand of a type other than the universal ones (see passed_over): those
+// it tries whatever that type, those only a right operand of the item's
+// second formal type tries, and those passed over that replay may try
+// (every item of a first formal of an integer type and a keyed second
+// formal) less those of that type, which are tried.
+struct LiteralFirstSplit {
+    bool built = false;
+    std::vector<unsigned> always;
+    std::unordered_map<const NODE*, std::vector<unsigned>> own;
+    std::vector<unsigned> replayable;
+    std::unordered_map<const NODE*, std::vector<unsigned>> own_replayable;
+};
+
 // The plain types of an ambiguous left operand's alternatives, in order.
 using AlternativeTypes = std::vector<const NODE*>;
 
@@ -502,6 +517,7 @@ struct RunIndex {
     std::vector<RunItem> items;
     std::unordered_map<PlanKey, RunPlan, PlanKeyHash> plans;
     FirstOperandSplit split[2];  // by the number of operands, less one
+    LiteralFirstSplit literal_split;
     // Plans of the ambiguous-left-operand rule, by the alternatives' types.
     std::unordered_map<AlternativeTypes, RunPlan, AlternativeTypesHash> alternative_plans;
     bool after_known = false;    // the homograph after the run, in the next tree
@@ -621,6 +637,7 @@ void build_run(RunIndex& run, SCOPE* tree, NODE* first, const CTX_SEARCH& at)
 {
     run.items.clear();
     run.split[0] = run.split[1] = FirstOperandSplit();
+    run.literal_split = LiteralFirstSplit();
     CTX_SEARCH cur = at;
     for (NODE* d = first; d != nullptr && cur.scope == tree;
          d = find_next_in_scope(tree, d, &cur)) {
@@ -735,6 +752,53 @@ void split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
                plan.tried.begin());
 }
 
+// The plan of the literal-first rule for a right operand type that is no
+// universal one, from the run's split: the same positions as fill_plan
+// reads, without reading every item.
+void literal_split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
+{
+    LiteralFirstSplit& split = run.literal_split;
+    if (!split.built) {
+        for (size_t i = 0; i < run.items.size(); ++i) {
+            const RunItem& item = run.items[i];
+            const unsigned p = (unsigned)i;
+            if (!item.spec) {
+                split.always.push_back(p);
+                continue;
+            }
+            if (item.formals != 2)
+                continue;
+            const NODE* second = item.second.target();
+            if (item.first.target() == nullptr || second == nullptr) {
+                split.always.push_back(p);
+                continue;
+            }
+            split.own[second].push_back(p);
+            if (!item.first.real()) {
+                split.replayable.push_back(p);
+                split.own_replayable[second].push_back(p);
+            }
+        }
+        split.built = true;
+    }
+    auto own = split.own.find(s.passing.type);
+    if (own == split.own.end()) {
+        plan.tried = split.always;
+    } else {
+        plan.tried.resize(split.always.size() + own->second.size());
+        std::merge(split.always.begin(), split.always.end(), own->second.begin(),
+                   own->second.end(), plan.tried.begin());
+    }
+    auto kept = split.own_replayable.find(s.passing.type);
+    if (kept == split.own_replayable.end()) {
+        plan.replayable = split.replayable;
+        return;
+    }
+    plan.replayable.reserve(split.replayable.size() - kept->second.size());
+    std::set_difference(split.replayable.begin(), split.replayable.end(), kept->second.begin(),
+                        kept->second.end(), std::back_inserter(plan.replayable));
+}
+
 // The plan of the run for this search's pass-over rule and operand type
 // (or its left operand's alternatives' types), kept with the run; read into
 // `scratch` once the run keeps many.
@@ -762,9 +826,11 @@ const RunPlan& plan_of(const OperSearch& s, RunIndex& run, RunPlan& scratch)
     if (found != run.plans.end())
         return found->second;
     RunPlan& plan = run.plans[key];
-    if (s.pass_over == PassOver::first_operand && s.passing.type != nullptr &&
-        !s.passing.universal_integer && !s.passing.universal_real)
+    const bool universal = s.passing.universal_integer || s.passing.universal_real;
+    if (s.pass_over == PassOver::first_operand && s.passing.type != nullptr && !universal)
         split_plan(s, run, plan);
+    else if (s.pass_over == PassOver::literal_first && s.passing.type != nullptr && !universal)
+        literal_split_plan(s, run, plan);
     else
         fill_plan(s, run, plan);
     return plan;
