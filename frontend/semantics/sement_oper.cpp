@@ -974,6 +974,28 @@ RunIndex* indexed_run(OperSearch& s, NODE* d, const CTX_SEARCH& cur)
     return &run;
 }
 
+// The homographs of the cursor's tree from d on while literal_at_once
+// decides them, tried and stamped as the walk below tries and stamps them.
+// Gives the first one it leaves undecided, else the walk's next homograph.
+NODE* walk_literal_at_once(OperSearch& s, SCOPE* sc, NODE* d, CTX_SEARCH* cur)
+{
+    const SCOPE* tree = cur->scope;
+    for (; d != nullptr && !s.acc.stop_flag && cur->scope == tree;
+         d = find_next_in_scope(sc, d, cur)) {
+        switch (literal_at_once(s, d)) {
+        case Taken::yes:
+            s.count++;
+            search_stamp(d, s.acc.stamp);
+            break;
+        case Taken::no:
+            break;
+        case Taken::unknown:
+            return d;
+        }
+    }
+    return d;
+}
+
 void walk_declarations(OperSearch& s, SCOPE* start)
 {
     SCOPE* prev = nullptr;
@@ -996,6 +1018,8 @@ void walk_declarations(OperSearch& s, SCOPE* start)
                 continue;
             }
             bool ended = false;
+            if (s.pending != nullptr)
+                d = walk_literal_at_once(s, sc, d, &cur);
             for (; d != nullptr && !s.acc.stop_flag && cur.scope == tree;
                  d = find_next_in_scope(sc, d, &cur)) {
                 bool accepted = try_candidate(s, d, sc, nullptr);
