@@ -164,4 +164,44 @@ TEST(IntegerRanges, LowBoundsAmongManyTypesResolveAsEveryCandidateChecked)
     }
 }
 
+// Candidates the quick decision of a deferred bound must leave to the full
+// check, or decide as it would: a user's "-" of a type beside its own
+// predefined one, a "-" of a subtype, of an access parameter, of an
+// enumeration and of a float type, a renaming, a package whose types are
+// directly visible and through a use clause of itself, a "-" of Integer
+// returning a later type, other literal forms, a modular type, and a real
+// high bound that must be reported as the usual way reports it.
+TEST(IntegerRanges, LowBoundsBesideOtherOperatorsResolveAsEveryCandidateChecked)
+{
+    Analysis quick = ranges_of("low_bounds.adb", false);
+    Analysis traced = ranges_of("low_bounds.adb", true);
+    ASSERT_EQ(quick.status, 0);
+    ASSERT_EQ(traced.status, 0);
+    EXPECT_EQ(quick.diagnostics, traced.diagnostics);
+    EXPECT_EQ(quick.statements, traced.statements);
+    // The user's "-" of T2 and the renaming of T6's take the place of the
+    // predefined ones (their lines); the literal's note is Integer's (5),
+    // the last candidate's, or 10 once the use clause's come after it.
+    const struct {
+        const char* type;
+        const char* range;
+    } rows[] = {
+        {"T2", "RANGE/5:-[MOINS/6@4:T2(RIGHT=INT_VALUE/5) .. INT_VALUE/0]"},
+        {"T3", "RANGE/5:-[MOINS/6@0:T3(RIGHT=INT_VALUE/5) .. INT_VALUE/0]"},
+        {"T6", "RANGE/5:-[MOINS/6@42(RIGHT=INT_VALUE/5) .. INT_VALUE/0]"},
+        {"RB", "RANGE/5:-[MOINS/6@0:RB(RIGHT=INT_VALUE/5) .. INT_VALUE/0]"},
+        {"T9", "RANGE/5:-[MOINS/6@0:T9(RIGHT=INT_VALUE/10) .. INT_VALUE/0]"},
+        {"T12", "RANGE/5:-[MOINS/6@0:T12(RIGHT=INT_VALUE/10) .. INT_VALUE/0]"},
+        {"PT", "RANGE/5:-[MOINS/6@0:PT(RIGHT=INT_VALUE/10) .. INT_VALUE/0]"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        EXPECT_EQ(line_of("\n" + quick.statements, row.type), std::string(row.type) + " " + row.range);
+    }
+    for (const char* t : {"T1", "T4", "T5", "T7", "T8", "T10", "T11", "T13", "RA"}) {
+        SCOPED_TRACE(t);
+        EXPECT_NE(line_of("\n" + quick.statements, t), "");
+    }
+}
+
 }  // namespace
