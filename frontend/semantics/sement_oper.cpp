@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -453,7 +452,8 @@ struct RunItem {
 
 // The positions of a run that operators with the same pass-over rule and
 // operand type try, and those they pass over that would still set the
-// literal's note (see replay), in run order.
+// literal's note (see replay; tried ones among them are never read), in
+// run order.
 struct RunPlan {
     std::vector<unsigned> tried;
     std::vector<unsigned> replayable;
@@ -484,15 +484,15 @@ struct FirstOperandSplit {
 // The positions of a run as the literal-first rule reads them, for a right
 // operand of a type other than the universal ones (see passed_over): those
 // it tries whatever that type, those only a right operand of the item's
-// second formal type tries, and those passed over that replay may try
-// (every item of a first formal of an integer type and a keyed second
-// formal) less those of that type, which are tried.
+// second formal type tries, and every one of a first formal of an integer
+// type and a keyed second formal: those passed over that replay may try,
+// and the tried ones of that type, which replay never reads (it reads only
+// between two positions tried in a row).
 struct LiteralFirstSplit {
     bool built = false;
     std::vector<unsigned> always;
     std::unordered_map<const NODE*, std::vector<unsigned>> own;
     std::vector<unsigned> replayable;
-    std::unordered_map<const NODE*, std::vector<unsigned>> own_replayable;
 };
 
 // The plain types of an ambiguous left operand's alternatives, in order.
@@ -753,8 +753,9 @@ void split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
 }
 
 // The plan of the literal-first rule for a right operand type that is no
-// universal one, from the run's split: the same positions as fill_plan
-// reads, without reading every item.
+// universal one, from the run's split: the positions fill_plan reads, the
+// replayable ones with those of that type besides, without reading every
+// item.
 void literal_split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
 {
     LiteralFirstSplit& split = run.literal_split;
@@ -774,10 +775,8 @@ void literal_split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
                 continue;
             }
             split.own[second].push_back(p);
-            if (!item.first.real()) {
+            if (!item.first.real())
                 split.replayable.push_back(p);
-                split.own_replayable[second].push_back(p);
-            }
         }
         split.built = true;
     }
@@ -789,14 +788,7 @@ void literal_split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
         std::merge(split.always.begin(), split.always.end(), own->second.begin(),
                    own->second.end(), plan.tried.begin());
     }
-    auto kept = split.own_replayable.find(s.passing.type);
-    if (kept == split.own_replayable.end()) {
-        plan.replayable = split.replayable;
-        return;
-    }
-    plan.replayable.reserve(split.replayable.size() - kept->second.size());
-    std::set_difference(split.replayable.begin(), split.replayable.end(), kept->second.begin(),
-                        kept->second.end(), std::back_inserter(plan.replayable));
+    plan.replayable = split.replayable;
 }
 
 // The plan of the run for this search's pass-over rule and operand type
