@@ -114,20 +114,24 @@ namespace {
 
 // The answers of the last tree searches, by scope and key: a search of a
 // large region reads entries spread over the whole heap. An answer holds
-// while no declaration changes (every change of a tree counts one).
+// while no declaration changes (every change of a tree counts one). Two
+// answers to a set, the newer first, in one cache line.
 struct FoundRun {
     const SCOPE* scope;
     const IDENT* key;
     PTNODE* entry;
     unsigned long epoch;
 };
-enum { FOUND_RUNS = 4096 };
-FoundRun found_runs[FOUND_RUNS];
+struct alignas(64) FoundSet {
+    FoundRun way[2];
+};
+enum { FOUND_SETS = 4096 };
+FoundSet found_runs[FOUND_SETS];
 
 size_t found_slot(const SCOPE* s, const IDENT* key)
 {
     uintptr_t h = ((uintptr_t)s >> 4) * 0x9E3779B97F4A7C15ull ^ (uintptr_t)key;
-    return (size_t)(h * 0x9E3779B97F4A7C15ull >> 52) & (FOUND_RUNS - 1);
+    return (size_t)(h * 0x9E3779B97F4A7C15ull >> 52) & (FOUND_SETS - 1);
 }
 
 }  // namespace
@@ -137,14 +141,17 @@ static PTNODE* tree_find(SCOPE* s, IDENT* key)
 {
     if (s == nullptr || s->root == nullptr || key == nullptr)
         return nullptr;
-    FoundRun& f = found_runs[found_slot(s, key)];
-    if (f.scope == s && f.key == key && f.epoch == decl_epoch)
-        return f.entry;
+    FoundSet& set = found_runs[found_slot(s, key)];
+    for (const FoundRun& f : set.way)
+        if (f.scope == s && f.key == key && f.epoch == decl_epoch)
+            return f.entry;
     TreeRef t(s);
     ARBRE* e = cherche(&t.root, &t.first, &t.last, ARBRE_EXACT, key, cmp_ptnode);
     t.store();
-    f = FoundRun{s, key, reinterpret_cast<PTNODE*>(e), decl_epoch};
-    return f.entry;
+    if (set.way[0].epoch == decl_epoch)
+        set.way[1] = set.way[0];
+    set.way[0] = FoundRun{s, key, reinterpret_cast<PTNODE*>(e), decl_epoch};
+    return set.way[0].entry;
 }
 
 static PTNODE* next_entry(PTNODE* e)
