@@ -2,12 +2,16 @@
 #include "lookup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <vector>
 
+#include "compat.h"
 #include "ficio.h"
 #include "geninst.h"
 #include "noeud_sem.h"
+#include "resolexp.h"
 #include "resolv.h"
 #include "scope.h"
 #include "sement.h"
@@ -114,7 +118,291 @@ struct Search {
     int stamp;
     int depth;          // instance-stack depth at the start
     SCOPE* start;
+    bool quick = false;          // candidates may be passed over (see Homographs)
+    bool actual_read = false;    // first_actual is known
+    IncompatibleWith::Found first_actual{nullptr};   // the first actual's plain type
 };
+
+// ---------------------------------------------------------------- call runs
+//
+// The homographs a walk meets from one region (find_in_scope, then
+// find_next_in_scope on through the associated trees), kept while
+// decl_epoch stays once the walk has been made twice. A call whose first
+// actual has a plain type then passes over the subprograms whose first
+// formal surely refuses it, without reading them: check_call turns such a
+// candidate down at that actual, and its reading without arguments at that
+// formal, which has no default; both leave only the formals' values
+// cleared and the instance rank released.
+namespace {
+
+enum { CALL_RUN_MIN = 8, CALL_MASKS = 4 };
+
+struct CallCandidate {
+    NODE* decl;
+    unsigned from;           // its formals in CallRun::formals
+    unsigned to;
+};
+
+// The candidates a found type passes over, one bit each (the first 64).
+struct PassMask {
+    const NODE* found = nullptr;
+    uint64_t over = 0;
+};
+
+struct CallRun {
+    int walks = 0;
+    bool built = false;
+    std::vector<CallCandidate> items;   // empty when too short to be kept
+    std::vector<NODE*> formals;
+    std::vector<TurnDown> tests;        // each first formal's (no target: never)
+    std::vector<CTX_SEARCH> cursors;    // the walk's cursor at each homograph
+    PassMask masks[CALL_MASKS];
+    unsigned next_mask = 0;
+};
+
+// The runs by region and name: open addressing over an array of slots,
+// at most half full.
+struct RunSlot {
+    const SCOPE* scope;
+    const IDENT* id;
+    unsigned run;            // index in call_runs plus one; 0: free
+};
+
+std::deque<CallRun> call_runs;
+std::vector<RunSlot> run_slots;
+unsigned long call_runs_epoch = 0;
+// Walks reading a kept run (a search may run inside a candidate's check):
+// the runs are forgotten only when none is.
+int call_run_readers = 0;
+
+size_t run_slot_of(const SCOPE* sc, const IDENT* id, size_t mask)
+{
+    uint64_t h = ((uint64_t)(uintptr_t)sc >> 4) * 0x9E3779B97F4A7C15ull ^ (uint64_t)(uintptr_t)id;
+    return (size_t)((h * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+CallRun& call_run(const SCOPE* sc, const IDENT* id)
+{
+    if (run_slots.size() < 2 * (call_runs.size() + 1)) {
+        std::vector<RunSlot> grown(run_slots.empty() ? 256 : 2 * run_slots.size(),
+                                   RunSlot{nullptr, nullptr, 0});
+        for (const RunSlot& o : run_slots)
+            if (o.run != 0) {
+                size_t i = run_slot_of(o.scope, o.id, grown.size() - 1);
+                while (grown[i].run != 0)
+                    i = (i + 1) & (grown.size() - 1);
+                grown[i] = o;
+            }
+        run_slots.swap(grown);
+    }
+    size_t mask = run_slots.size() - 1;
+    for (size_t i = run_slot_of(sc, id, mask);; i = (i + 1) & mask) {
+        RunSlot& slot = run_slots[i];
+        if (slot.run == 0) {
+            call_runs.emplace_back();
+            slot = RunSlot{sc, id, (unsigned)call_runs.size()};
+            return call_runs.back();
+        }
+        if (slot.scope == sc && slot.id == id)
+            return call_runs[slot.run - 1];
+    }
+}
+
+bool fresh_call_runs()
+{
+    if (call_runs_epoch == decl_epoch)
+        return true;
+    if (call_run_readers > 0)
+        return false;
+    if (!call_runs.empty()) {
+        call_runs.clear();
+        // A large table is given back; a small one is cleared.
+        if (run_slots.size() > 1024)
+            std::vector<RunSlot>().swap(run_slots);
+        else
+            std::fill(run_slots.begin(), run_slots.end(), RunSlot{nullptr, nullptr, 0});
+    }
+    call_runs_epoch = decl_epoch;
+    return true;
+}
+
+// No instance on the stack, none bound last: a query bracketed by
+// mark_instance and release_instance then leaves the rank as it was.
+bool instances_at_rest()
+{
+    return top_stack_instance == nullptr && mark_instance() == 0 && curr_inst == 0;
+}
+
+// The plain type of the first actual of the call `name` is the prefix of,
+// when it is positional and resolve_expr gives it back as it is.
+NODE* first_actual_type(NODE* name)
+{
+    NODE* args = nodesuiv(name);
+    if (args == nullptr || args->nature != N_AGGREGATE)
+        return nullptr;
+    NODE* a = args->V.v_aggregate.assoc_list;
+    if (a == nullptr || (a->nature == N_ASSOC && a->V.v_assoc.choice_list != nullptr))
+        return nullptr;
+    NODE* v = a->nature == N_ASSOC ? a->V.v_assoc.expression : a;
+    if (v == nullptr || !kept_as_is(v))
+        return nullptr;
+    int depth = mark_instance();
+    NODE* t = plain_operand_type(v);
+    release_instance(depth);
+    return t;
+}
+
+// What check_call reads of a candidate's formals, for a specification
+// outside any generic and private part whose first formal has no default.
+TurnDown read_candidate(CallRun& run, CallCandidate& c)
+{
+    NODE* d = c.decl;
+    c.from = c.to = (unsigned)run.formals.size();
+    if (d->nature != N_SPGM_SPEC || d->generic_level != 0 || d->in_private)
+        return TurnDown();
+    NODE* f1 = get_param(d);
+    if (f1 == nullptr || f1->nature != N_PARAM_SPEC || f1->V.v_param_spec.default_value != nullptr)
+        return TurnDown();
+    size_t n = 0;
+    for (NODE* f = f1; f != nullptr && n < 100000; f = f->next, ++n)
+        if (f->nature == N_PARAM_SPEC)
+            run.formals.push_back(f);
+    c.to = (unsigned)run.formals.size();
+    int depth = mark_instance();
+    TurnDown t = turn_down_of(get_typex(f1, 0, 0));
+    release_instance(depth);
+    return t.target != nullptr && t.target->generic_level == 0 ? t : TurnDown();
+}
+
+void build_call_run(CallRun& run, SCOPE* p, NODE* name)
+{
+    run.built = true;
+    CTX_SEARCH cur;
+    for (NODE* d = find_in_scope(p, name, &cur); d != nullptr;
+         d = find_next_in_scope(p, name, &cur)) {
+        CallCandidate c{d, 0, 0};
+        run.tests.push_back(read_candidate(run, c));
+        run.items.push_back(c);
+        run.cursors.push_back(cur);
+    }
+    if (run.items.size() < CALL_RUN_MIN) {
+        run.items.clear();
+        run.formals.clear();
+        run.tests.clear();
+        run.cursors.clear();
+    }
+}
+
+// The candidates of the run the found type passes over (no instance active).
+uint64_t pass_mask(CallRun& run, const IncompatibleWith::Found& found)
+{
+    for (const PassMask& m : run.masks)
+        if (m.found == found.type)
+            return m.over;
+    PassMask& m = run.masks[run.next_mask++ % CALL_MASKS];
+    m.found = found.type;
+    m.over = 0;
+    for (size_t i = 0; i < run.items.size() && i < 64; ++i)
+        if (run.tests[i].target != nullptr && turns_down(run.tests[i], found))
+            m.over |= (uint64_t)1 << i;
+    return m.over;
+}
+
+// The homographs of the searched name from one region, in the order
+// find_in_scope and find_next_in_scope give them, from a kept run when
+// there is one and while no declaration changes.
+class Homographs {
+public:
+    Homographs(Search& s, SCOPE* p) : s_(s), p_(p) {}
+    ~Homographs() { leave(); }
+    Homographs(const Homographs&) = delete;
+    Homographs& operator=(const Homographs&) = delete;
+
+    NODE* first()
+    {
+        if (CallRun* run = kept_run()) {
+            run_ = run;
+            ++call_run_readers;
+            at_ = 0;
+            over_ = pass_mask(*run, s_.first_actual);
+            return run->items[0].decl;
+        }
+        return searched_ ? first_ : find_in_scope(p_, s_.name, &cur_);
+    }
+
+    NODE* next()
+    {
+        if (run_ != nullptr) {
+            if (call_runs_epoch == decl_epoch) {
+                if (++at_ < run_->items.size())
+                    return run_->items[at_].decl;
+                leave();
+                return nullptr;
+            }
+            // Declarations changed meanwhile: on through the trees.
+            cur_ = run_->cursors[at_];
+            leave();
+        }
+        return find_next_in_scope(p_, s_.name, &cur_);
+    }
+
+    // Whether the call surely turns the current homograph down (no
+    // instance active).
+    bool passed_over() const
+    {
+        return run_ != nullptr && at_ < 64 && (over_ >> at_ & 1) != 0 &&
+               top_stack_instance == nullptr;
+    }
+
+    // What check_call leaves of the candidate passed over.
+    void clear_formals() const
+    {
+        const CallCandidate& c = run_->items[at_];
+        for (unsigned i = c.from; i < c.to; ++i)
+            run_->formals[i]->V.v_param_spec.current_value = nullptr;
+    }
+
+private:
+    CallRun* kept_run()
+    {
+        if (!s_.quick || s_.name->name == nullptr || !instances_at_rest())
+            return nullptr;
+        if (!s_.actual_read) {
+            s_.actual_read = true;
+            s_.first_actual = IncompatibleWith::Found(first_actual_type(s_.name));
+        }
+        if (s_.first_actual.type == nullptr || !fresh_call_runs())
+            return nullptr;
+        // A region without the name keeps no run: its tree answers at once.
+        searched_ = true;
+        first_ = find_in_scope(p_, s_.name, &cur_);
+        if (first_ == nullptr)
+            return nullptr;
+        CallRun& run = call_run(p_, s_.name->name);
+        if (!run.built && ++run.walks >= 2)
+            build_call_run(run, p_, s_.name);
+        return run.built && !run.items.empty() ? &run : nullptr;
+    }
+
+    void leave()
+    {
+        if (run_ != nullptr) {
+            run_ = nullptr;
+            --call_run_readers;
+        }
+    }
+
+    Search& s_;
+    SCOPE* p_;
+    CTX_SEARCH cur_{};
+    CallRun* run_ = nullptr;
+    size_t at_ = 0;
+    uint64_t over_ = 0;
+    bool searched_ = false;      // first_ is find_in_scope's answer
+    NODE* first_ = nullptr;
+};
+
+}  // namespace
 
 // Continuation after one candidate: false ends the loop over homographs.
 static bool continue_after(Search& s, NODE* d, int success, bool may_stamp)
@@ -201,17 +489,24 @@ static void walk_declarations(Search& s)
     for (SCOPE* sc = s.start; sc != nullptr && !s.acc.stop_flag; sc = sc->chain) {
         sc->back = prev;
         prev = sc;
-        CTX_SEARCH cur;
-        NODE* d = find_in_scope(sc, s.name, &cur);
+        Homographs run(s, sc);
+        NODE* d = run.first();
         if (d != nullptr) {
-            for (; d != nullptr && !s.acc.stop_flag; d = find_next_in_scope(sc, s.name, &cur)) {
-                t_formal_view view = formal_view(d);
+            for (; d != nullptr && !s.acc.stop_flag; d = run.next()) {
+                const bool over = run.passed_over();
+                t_formal_view view = over ? FORMAL_VISIBLE : formal_view(d);
                 if (view == FORMAL_LATER)
                     continue;
                 if (view == FORMAL_BEING_DECLARED) {
                     // Hides the outer homographs, and is not visible itself.
                     s.acc.stop_flag = 1;
                     break;
+                }
+                if (over && (!may_bear_stamp(d, s.stamp) || search_stamp_of(d) != s.stamp)) {
+                    // What the candidate's check would leave.
+                    run.clear_formals();
+                    release_instance(mark_instance());
+                    continue;
                 }
                 int success = 0;
                 if (search_stamp_of(d) != s.stamp || !has_search_stamp(d)) {
@@ -350,17 +645,24 @@ static void walk_uses(Search& s)
                 SCOPE* p = get_sub_scope(u->node);
                 if (p == nullptr)
                     continue;
-                CTX_SEARCH cur;
-                for (NODE* d = find_in_scope(p, s.name, &cur); d != nullptr && !s.acc.stop_flag;
-                     d = find_next_in_scope(p, s.name, &cur)) {
-                    if (hidden_from_use(p, d))
+                Homographs run(s, p);
+                for (NODE* d = run.first(); d != nullptr && !s.acc.stop_flag; d = run.next()) {
+                    // A candidate passed over is outside any private part.
+                    const bool over = run.passed_over();
+                    if (!over && hidden_from_use(p, d))
                         continue;
                     int success = 0;
-                    if (search_stamp_of(d) != s.stamp || !has_search_stamp(d)) {
+                    if ((over && !may_bear_stamp(d, s.stamp)) || search_stamp_of(d) != s.stamp ||
+                        !has_search_stamp(d)) {
                         int depth = mark_instance();
                         MATCH mu;
                         init_match(&mu, a, nullptr, u->node);
                         check_matched(nullptr, 0, &mu, &mu);
+                        if (over && top_stack_instance == nullptr) {
+                            run.clear_formals();
+                            release_instance(depth);
+                            continue;
+                        }
                         MATCH md;
                         init_match(&md, p, s.name, d);
                         md.prev = &mu;
@@ -490,6 +792,8 @@ NODE* search_multiple(NODE* nm, int report, NODE* expected, int stop, t_ref_mode
     s.acc.what = what;
     s.acc.stamp = s.stamp;
     s.start = get_search_top_scope();
+    // Without traces, since the candidates passed over leave none.
+    s.quick = s.depth == 0 && !fe_parser_debug() && fe_trace_file == nullptr;
 
     NODE* result;
     if (nm->nature == N_ATTRIBUTE) {

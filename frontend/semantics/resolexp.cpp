@@ -100,6 +100,27 @@ static NODE* resolve_aggregate(NODE* aggr, NODE* expected)
     return aggr;
 }
 
+bool kept_as_is(const NODE* e)
+{
+    switch (e->nature) {
+    case N_LEXICAL:
+    case N_ATTRIBUTE:
+    case N_CHOICE:
+    case N_STRING_VALUE:
+    case N_INT_VALUE:
+    case N_FLOAT_VALUE:
+    case N_RANGE:
+    case N_AGGREGATE:
+    case N_PARENT:
+    case N_CONSTR_DELTA:
+    case N_CONSTR_DIGIT:
+    case N_MULTI_SOL:
+        return false;
+    default:
+        return true;
+    }
+}
+
 NODE* resolve_expr(NODE* expr, NODE* expected)
 {
     if (expr == nullptr)

@@ -9,6 +9,9 @@
 
 // Resolves an expression against an expected type ("_ANY_TYPE" when none).
 NODE* resolve_expr(NODE* expression, NODE* expected);
+// Whether resolve_expr gives the expression back as it is (a resolved name
+// or call, not an ambiguous one).
+bool kept_as_is(const NODE* e);
 // The interpretation that fits the type (of `expected`) best, converted.
 NODE* get_best(NODE* expected, NODE* interpretations);
 // The interpretations of a range.

@@ -31,6 +31,10 @@
 struct StampLog {
     int stamp;
     std::vector<std::pair<NODE*, int>> saved;
+    // The declarations stamped with this number, while they are few.
+    enum { FEW = 4 };
+    const NODE* stamped[FEW];
+    int stamped_count = 0;
 };
 static std::vector<StampLog> running;
 
@@ -76,6 +80,31 @@ void search_stamp(NODE* d, int stamp)
     if (running.size() > 1)
         running.back().saved.emplace_back(d, *w);
     *w = stamp;
+    for (size_t i = running.size(); i-- > 0;) {
+        StampLog& log = running[i];
+        if (log.stamp == stamp) {
+            if (log.stamped_count < StampLog::FEW)
+                log.stamped[log.stamped_count] = d;
+            log.stamped_count++;
+            break;
+        }
+    }
+}
+
+bool may_bear_stamp(const NODE* d, int stamp)
+{
+    for (size_t i = running.size(); i-- > 0;) {
+        const StampLog& log = running[i];
+        if (log.stamp != stamp)
+            continue;
+        if (log.stamped_count > StampLog::FEW)
+            return true;
+        for (int k = 0; k < log.stamped_count; ++k)
+            if (log.stamped[k] == d)
+                return true;
+        return false;
+    }
+    return true;
 }
 
 int begin_search()

@@ -83,6 +83,9 @@ int search_stamp_of(NODE* decl);
 void search_stamp(NODE* decl, int stamp);
 // Whether the kind carries a stamp word.
 int has_search_stamp(const NODE* decl);
+// False when `decl` surely does not bear the running search's number
+// `stamp` (search_stamp_of then gives another number), without reading it.
+bool may_bear_stamp(const NODE* decl, int stamp);
 
 // Opens / closes a search: the new search's number, and the end of it.
 int begin_search();

@@ -165,28 +165,6 @@ struct OperSearch {
     const LiteralFit* fits = nullptr;   // with pending
 };
 
-// Operands that resolve_expr gives back as they are.
-bool kept_as_is(const NODE* e)
-{
-    switch (e->nature) {
-    case N_LEXICAL:
-    case N_ATTRIBUTE:
-    case N_CHOICE:
-    case N_STRING_VALUE:
-    case N_INT_VALUE:
-    case N_FLOAT_VALUE:
-    case N_RANGE:
-    case N_AGGREGATE:
-    case N_PARENT:
-    case N_CONSTR_DELTA:
-    case N_CONSTR_DIGIT:
-    case N_MULTI_SOL:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // The plain type of the operand tested first (the left one, or the only
 // one), found once per search; NULL when it has none.
 NODE* first_operand_type(OperSearch& s)

@@ -458,8 +458,8 @@ std::string statement_notes(NODE* st, bool typed = false)
 
 // The diagnostics ("!") and each statement's chosen tree with notes, links
 // and result types; traced: with traces on, so that every candidate is
-// checked and built one by one.
-childproc::Child chosen_trees(const char* file, bool traced)
+// checked and built one by one. `after` adds lines about the analysed body.
+childproc::Child chosen_trees(const char* file, bool traced, void (*after)(NODE*) = nullptr)
 {
     return childproc::run_forked([&](int fd) {
         child_fd() = fd;
@@ -474,12 +474,98 @@ childproc::Child chosen_trees(const char* file, bool traced)
         for (NODE* st = body != nullptr ? body->V.v_spgm_body.statements : nullptr; st != nullptr;
              st = st->next)
             put(statement_notes(st, true) + "\n");
+        if (after != nullptr)
+            after(body);
         if (traced) {
             unlink("trace");
             if (chdir("/") == 0)
                 rmdir(dir);
         }
     });
+}
+
+// The formals of the subprograms of `decls` (packages' too) that keep a
+// value from the last check of a call, one line each.
+void put_formal_values(NODE* decls, int depth)
+{
+    for (NODE* d = decls; d != nullptr && depth < 3; d = d->next) {
+        NODE* spec = d->nature == N_SPGM_BODY ? d->V.v_spgm_body.specif : d;
+        if (spec != nullptr && spec->nature == N_SPGM_SPEC)
+            for (NODE* f = spec->V.v_spgm_spec.formal_parameters; f != nullptr; f = f->next)
+                if (f->nature == N_PARAM_SPEC && f->V.v_param_spec.current_value != nullptr)
+                    put("value " + std::string(text_of(spec)) + "@" +
+                        std::to_string(decl_line(spec)) + " " + text_of(f) + "\n");
+        if (d->nature == N_PKG_SPEC) {
+            put_formal_values(d->V.v_pkg_spec.public_part, depth + 1);
+            put_formal_values(d->V.v_pkg_spec.private_part, depth + 1);
+        }
+    }
+}
+
+// The statements of the body's blocks, then the formals keeping a value.
+void put_blocks_and_formal_values(NODE* body)
+{
+    if (body == nullptr)
+        return;
+    for (NODE* st = body->V.v_spgm_body.statements; st != nullptr; st = st->next)
+        if (st->nature == N_BLOCK)
+            for (NODE* b = st->V.v_block.statements; b != nullptr; b = b->next)
+                put("block " + statement_notes(b, true) + "\n");
+    put_formal_values(body->V.v_spgm_body.declaration, 0);
+}
+
+TEST(ResolveFrontEnd, CallsAmongManyHomographsResolveAsEveryCandidateChecked)
+{
+    // Calls of subprograms overloaded on many types, through a use clause
+    // and directly visible: the quick run passes over the candidates whose
+    // first formal surely refuses the first actual; it must choose what
+    // checking every one chooses, with the same notes, links and errors,
+    // and leave the formals' values as the checks leave them. The rows: a
+    // default first formal, two formals, a subtype formal, named and
+    // literal actuals, nested calls of the name, procedure calls, a
+    // homograph of the private part, a block declaring one more.
+    childproc::Child quick = chosen_trees("many_calls.adb", false, put_blocks_and_formal_values);
+    childproc::Child traced = chosen_trees("many_calls.adb", true, put_blocks_and_formal_values);
+    ASSERT_EQ(quick.status, 0);
+    ASSERT_EQ(traced.status, 0);
+    EXPECT_EQ(quick.pipe, traced.pipe);
+    EXPECT_EQ(quick.pipe,
+              lines({
+                  // The homograph of the private part is not visible through the use clause.
+                  "!E 20 92 F(",
+                  "\"+\"/0:T1(F/0:T1(V1/0) V1/0)",
+                  "F/0:T2(V2/0)",
+                  "F/0:T1(V1/0)",
+                  "F/0:T3(V3/0)",
+                  "F/0:T3()",
+                  "F/4:T4(V4/0 I/5)",
+                  "F/0:T5(V5/0)",
+                  "\"+\"/5:M(F/0:M(W/0) I/6)",
+                  "F/0:R(X/0)",
+                  "\"+\"/0:INTEGER(F/0:INTEGER(I/0) F/0:INTEGER(I/0))",
+                  "F/0:T1(F/0:T1(F/0:T1(V1/0)))",
+                  "\"+\"/0:T2(G/0:T2(V2/0) G/0:T2(G/0:T2(V2/0)))",
+                  "G/0:T4(V4/0)",
+                  "\"+\"/2:INTEGER(\"+\"/3:INTEGER(G/0:INTEGER(I/0) G/4:INTEGER(I/0 I/5)) "
+                  "G/3:INTEGER(I/10))",
+                  "G/0:R(X/0)",
+                  "call PUT/0:-(V1/0)",
+                  "call PUT/0:-(V2/0)",
+                  "call PUT/0:-(F/0:T5(V5/0))",
+                  "call PUT/0:-(V4/0)",
+                  "call PUT/0:-(I/0)",
+                  "call PUT/0:-(F/0:INTEGER(I/0))",
+                  "N_LEXICAL/0",
+                  "call N_BLOCK/0",
+                  "F/0:T2(V2/0)",
+                  "G/0:T5(V5/0)",
+                  "F/9:T2(I/10)",
+                  "F/0:T1(V1/0)",
+                  "G/9:T3(I/10)",
+                  "block F/0:T4(V4/0)",
+                  "block F/4:T4(V4/0 I/5)",
+                  "block F/0:T2(V2/0)",
+              }));
 }
 
 TEST(ResolveFrontEnd, LiteralChainsKeepTheirNotesAndLinks)
