@@ -234,7 +234,15 @@ ARBRE* cherche(ARBRE** root, ARBRE** first, ARBRE** last, t_compar mode, void* k
 
     ARBRE* result;
     if (found != nullptr) {
+        // Every equal entry lies below the first one met: the first of the
+        // run is the leftmost equal one of its left subtree, or itself.
         result = found;
+        for (ARBRE* q = found->left; q != nullptr;) {
+            int e = cmp(q, key);
+            if (e == 0)
+                result = q;
+            q = e > 0 ? q->right : q->left;
+        }
         while (result->list_prev != nullptr && cmp(result->list_prev, key) == 0)
             result = result->list_prev;
     } else if (mode == ARBRE_PRED) {

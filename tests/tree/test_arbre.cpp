@@ -18,6 +18,7 @@ struct Item {
 
 long g_compares = 0;
 bool g_never_equal = false;
+bool g_equal_left = false;
 
 int cmp_item(ARBRE* node, void* key)
 {
@@ -28,7 +29,9 @@ int cmp_item(ARBRE* node, void* key)
         return -1;
     if (k > v)
         return 1;
-    return g_never_equal ? 1 : 0;   // equal keys pile up after each other
+    if (g_never_equal)
+        return g_equal_left ? -1 : 1;   // equal keys pile up before or after each other
+    return 0;
 }
 
 struct Tree {
@@ -188,6 +191,40 @@ TEST(Arbre, ComparisonThatNeverAnswersEqual)
     check_invariants(t);
     // Equal keys are adjacent; an exact search gives the first in list order.
     EXPECT_EQ(t.find(1), a);
+}
+
+// A long run of equal keys, each entered before its equals (as overloads
+// are) or after them, among other keys, the tree then rebuilt: an exact
+// search gives the first of the run in list order with about as many
+// comparisons as the tree is high.
+TEST(Arbre, ExactSearchFindsTheFirstOfALongRunAtOnce)
+{
+    for (int equal_goes_left : {1, 0}) {
+        SCOPED_TRACE(equal_goes_left);
+        Tree t;
+        std::vector<Item*> run;
+        for (int i = 0; i < 5000; ++i) {
+            t.put(2 * i + 1);
+            g_never_equal = true;
+            g_equal_left = equal_goes_left != 0;
+            run.push_back(t.put(5000));
+            g_never_equal = g_equal_left = false;
+        }
+        Equilibre(&t.root, t.first);
+        check_invariants(t);
+        ASSERT_LE(height(t.root), 14);
+        Item* first = run.front();
+        for (Item* n : run)
+            if (equal_goes_left)
+                first = n;
+        for (int round = 0; round < 2; ++round) {
+            g_compares = 0;
+            EXPECT_EQ(t.find(5000), first);
+            EXPECT_LE(g_compares, 2 * height(t.root) + 4);
+        }
+        EXPECT_EQ(t.find(5001), t.find(5001, ARBRE_EXACT));
+        EXPECT_EQ(t.find(4999)->key, 4999);
+    }
 }
 
 TEST(Arbre, NeighbourModes)
