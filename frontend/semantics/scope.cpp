@@ -114,7 +114,7 @@ namespace {
 
 // The answers of the last tree searches, by scope and key: a search of a
 // large region reads entries spread over the whole heap. An answer holds
-// while no declaration changes (every change of a tree counts one). Two
+// while its scope's tree does not change (see SCOPE::changed). Two
 // answers to a set, the newer first, in one cache line.
 struct FoundRun {
     const SCOPE* scope;
@@ -143,13 +143,14 @@ static PTNODE* tree_find(SCOPE* s, IDENT* key)
         return nullptr;
     FoundSet& set = found_runs[found_slot(s, key)];
     for (const FoundRun& f : set.way)
-        if (f.scope == s && f.key == key && f.epoch == decl_epoch)
+        if (f.scope == s && f.key == key && f.epoch >= s->changed)
             return f.entry;
     TreeRef t(s);
     ARBRE* e = cherche(&t.root, &t.first, &t.last, ARBRE_EXACT, key, cmp_ptnode);
     t.store();
-    if (set.way[0].epoch == decl_epoch)
-        set.way[1] = set.way[0];
+    const FoundRun& newer = set.way[0];
+    if (newer.scope != nullptr && newer.epoch >= newer.scope->changed)
+        set.way[1] = newer;
     set.way[0] = FoundRun{s, key, reinterpret_cast<PTNODE*>(e), decl_epoch};
     return set.way[0].entry;
 }
