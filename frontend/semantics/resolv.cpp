@@ -319,7 +319,10 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
 {
     NODE* solution = nullptr;
     NODE* later = nullptr;
-    std::vector<NODE*> made;
+    // The nodes made, in order: most names have few components.
+    NODE* few[8];
+    size_t count = 0;
+    std::vector<NODE*> more;
     const NODE* first_component = nullptr;
     bool stop_fixed = false;
     for (MATCH* s = step; s != nullptr; s = s->prev) {
@@ -394,12 +397,21 @@ void constr_sol(MATCH* step, STR_SOL* acc, NODE*, int note)
             r->V.v_spgm_call.champ = later;
         }
         later = r;
-        made.push_back(r);
+        if (count < sizeof few / sizeof few[0])
+            few[count] = r;
+        else
+            more.push_back(r);
+        ++count;
     }
-    if (first_component != nullptr)
-        for (NODE* r : made)
+    if (first_component != nullptr) {
+        const size_t kept = count < sizeof few / sizeof few[0] ? count : sizeof few / sizeof few[0];
+        for (size_t i = 0; i < kept; ++i)
+            if (pos_line(few[i]->begin) != 0)
+                few[i]->begin = first_component->begin;
+        for (NODE* r : more)
             if (pos_line(r->begin) != 0)
                 r->begin = first_component->begin;
+    }
     add_sol(solution, acc, note);
 }
 
