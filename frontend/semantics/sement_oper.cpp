@@ -522,12 +522,17 @@ std::unordered_map<RunKey, RunIndex, RunKeyHash> run_indexes;
 std::unordered_map<RunKey, RunIndex, RunKeyHash> standard_runs;
 unsigned long standard_runs_epoch = 0;
 // The first homograph of a designator seen from a scope of the chain (a
-// tree lookup walks back over all the homographs of its run).
+// tree lookup walks back over all the homographs of its run), read at
+// `epoch`; kept by scope and designator in a table of direct slots.
 struct FirstHomograph {
-    NODE* decl;
-    CTX_SEARCH cursor;
+    const SCOPE* scope = nullptr;
+    const IDENT* id = nullptr;
+    unsigned long epoch = 0;
+    NODE* decl = nullptr;
+    CTX_SEARCH cursor = {};
 };
-std::unordered_map<RunKey, FirstHomograph, RunKeyHash> first_homographs;
+enum { FIRST_HOMOGRAPHS_LOG = 10 };
+FirstHomograph first_homographs[1 << FIRST_HOMOGRAPHS_LOG];
 unsigned long run_indexes_epoch = 0;
 
 // Operator searches walking with an index (a search may run inside another
@@ -549,7 +554,6 @@ bool fresh_indexes()
     if (indexed_walks > 0)
         return false;
     run_indexes.clear();
-    first_homographs.clear();
     run_indexes_epoch = decl_epoch;
     return true;
 }
@@ -568,16 +572,18 @@ bool fresh_standard_runs()
 
 NODE* first_homograph(const OperSearch& s, SCOPE* sc, CTX_SEARCH* cur)
 {
-    if (!s.quick || !fresh_indexes())
+    if (!s.quick)
         return find_in_scope(sc, s.op, cur);
-    const RunKey key{sc, s.op->name};
-    auto it = first_homographs.find(key);
-    if (it != first_homographs.end()) {
-        *cur = it->second.cursor;
-        return it->second.decl;
+    const IDENT* id = s.op->name;
+    uint64_t h = (uint64_t)reinterpret_cast<uintptr_t>(sc) * 31 + reinterpret_cast<uintptr_t>(id);
+    h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull;
+    FirstHomograph& f = first_homographs[(h ^ (h >> 32)) & ((1u << FIRST_HOMOGRAPHS_LOG) - 1)];
+    if (f.scope == sc && f.id == id && f.epoch == decl_epoch) {
+        *cur = f.cursor;
+        return f.decl;
     }
     NODE* d = find_in_scope(sc, s.op, cur);
-    first_homographs.emplace(key, FirstHomograph{d, *cur});
+    f = FirstHomograph{sc, id, decl_epoch, d, *cur};
     return d;
 }
 
