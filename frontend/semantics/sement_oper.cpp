@@ -426,6 +426,9 @@ struct RunItem {
     IncompatibleWith first;      // the first formal's type (none: not keyed)
     IncompatibleWith second;     // the second formal's type
     TurnDown first_fixed;        // the first formal's fixed point type (none: not keyed)
+    // The first formal's type when only that type fits it (see TurnDown), or
+    // NULL.
+    const NODE* first_own;
 };
 
 // The positions of a run that operators with the same pass-over rule and
@@ -603,8 +606,9 @@ NODE* after_run(RunIndex& run, SCOPE* sc, CTX_SEARCH* cur)
 }
 
 // The formal's type as the quick test reads it, for a formal outside any
-// generic; a fixed point type's test goes to *fixed.
-IncompatibleWith formal_key(NODE* formal, TurnDown* fixed = nullptr)
+// generic; a fixed point type's test goes to *fixed, a type only itself
+// fits to *own.
+IncompatibleWith formal_key(NODE* formal, TurnDown* fixed = nullptr, const NODE** own = nullptr)
 {
     if (formal == nullptr)
         return IncompatibleWith();
@@ -612,6 +616,8 @@ IncompatibleWith formal_key(NODE* formal, TurnDown* fixed = nullptr)
     const TurnDown t = turn_down_of(get_typex(formal, 0, 0));
     if (fixed != nullptr && t.fixed && t.target->generic_level == 0)
         *fixed = t;
+    if (own != nullptr && t.own_only && t.target->generic_level == 0)
+        *own = t.target;
     const IncompatibleWith& key = t.numeric;
     return key.target() != nullptr && key.target()->generic_level == 0 ? key : IncompatibleWith();
 }
@@ -625,12 +631,13 @@ void build_run(RunIndex& run, SCOPE* tree, NODE* first, const CTX_SEARCH& at)
     CTX_SEARCH cur = at;
     for (NODE* d = first; d != nullptr && cur.scope == tree;
          d = find_next_in_scope(tree, d, &cur)) {
-        RunItem item{d, cur, false, 0, IncompatibleWith(), IncompatibleWith(), TurnDown()};
+        RunItem item{d, cur, false, 0, IncompatibleWith(), IncompatibleWith(), TurnDown(),
+                     nullptr};
         if (d->nature == N_SPGM_SPEC && d->generic_level == 0) {
             item.spec = true;
             NODE* f1 = d->V.v_spgm_spec.formal_parameters;
             item.formals = formal_count(d);
-            item.first = formal_key(f1, &item.first_fixed);
+            item.first = formal_key(f1, &item.first_fixed, &item.first_own);
             if (item.formals == 2)
                 item.second = formal_key(f1->next);
         }
@@ -708,8 +715,10 @@ void fill_plan(const OperSearch& s, const RunIndex& run, RunPlan& plan)
 }
 
 // The plan of the first-operand rule for an operand type that is no
-// universal one, from the run's split (see passed_over): the same positions
-// as fill_plan reads, without reading every item.
+// universal one nor the string literals' type, from the run's split (see
+// passed_over): the same positions as fill_plan reads, without reading
+// every item, less those whose first formal only its own type fits, which
+// the quick test would turn down for another operand type.
 void split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
 {
     const unsigned char formals = s.left != nullptr ? 2 : 1;
@@ -719,10 +728,11 @@ void split_plan(const OperSearch& s, RunIndex& run, RunPlan& plan)
             const RunItem& item = run.items[i];
             if (item.spec && item.formals != formals)
                 continue;
-            if (!item.spec || item.first.target() == nullptr)
+            const NODE* key = item.first.target() != nullptr ? item.first.target() : item.first_own;
+            if (!item.spec || key == nullptr)
                 split.always.push_back((unsigned)i);
             else
-                split.own[item.first.target()].push_back((unsigned)i);
+                split.own[key].push_back((unsigned)i);
         }
         split.built = true;
     }
@@ -803,7 +813,8 @@ const RunPlan& plan_of(const OperSearch& s, RunIndex& run, RunPlan& scratch)
         return found->second;
     RunPlan& plan = run.plans[key];
     const bool universal = s.passing.universal_integer || s.passing.universal_real;
-    if (s.pass_over == PassOver::first_operand && s.passing.type != nullptr && !universal)
+    if (s.pass_over == PassOver::first_operand && s.passing.type != nullptr && !universal &&
+        s.passing.type->nature == N_TYPE && s.passing.type != get_univ_array_of_char_type())
         split_plan(s, run, plan);
     else if (s.pass_over == PassOver::literal_first && s.passing.type != nullptr && !universal)
         literal_split_plan(s, run, plan);
