@@ -63,6 +63,16 @@ const OperRow oper_rows[] = {
     {TK_NOT_IN, N_NOT_IN, nullptr},
 };
 
+// The symbol of a row's designator, looked up once.
+IDENT* designator_of(const OperRow& row)
+{
+    static IDENT* ids[sizeof oper_rows / sizeof oper_rows[0]] = {};
+    IDENT*& id = ids[&row - oper_rows];
+    if (id == nullptr)
+        id = symbol(row.designator);
+    return id;
+}
+
 // Quoted designators back to operator kinds, for calls in prefix form.
 struct S_OPER {
     t_nature kind;
@@ -1311,7 +1321,7 @@ static NODE* constr_oper_x(NODE* left, NODE* op, NODE* right, NODE* expected, bo
         } else {
             op->nature = row->kind;
             if (row->designator != nullptr)
-                op->name = symbol(row->designator);
+                op->name = designator_of(*row);
         }
         op->V.v_spgm_call = t_spgm_call{};
     } else if (!is_operator_form_kind(op->nature) && op->nature != N_SPGM_CALL) {
