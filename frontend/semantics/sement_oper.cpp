@@ -290,6 +290,16 @@ void build_pending(OperSearch& s)
 
 enum class Taken { yes, no, unknown };
 
+// try_candidate's answer for a candidate decided without check_oper (one
+// more taken, or turned down).
+bool decided(OperSearch& s, Taken t)
+{
+    if (t != Taken::yes)
+        return false;
+    s.count++;
+    return true;
+}
+
 // Whether check_oper takes the integer literal operand of a unary operator
 // by a candidate whose one formal is of a plain type, found as check_oper
 // finds it (the same queries, no instance pushed): its interpretation is
@@ -359,16 +369,10 @@ Taken literal_at_once(OperSearch& s, NODE* d)
     m.kind = N_REFERENCE;
     check_matched(s.op, 1, &m, &m);
     if (s.pending != nullptr) {
-        switch (take_literal(s, d, clause)) {
-        case Taken::yes:
-            s.count++;
-            return true;
-        case Taken::no:
-            return false;
-        case Taken::unknown:
-            build_pending(s);
-            break;
-        }
+        const Taken t = take_literal(s, d, clause);
+        if (t != Taken::unknown)
+            return decided(s, t);
+        build_pending(s);
     }
     NODE* r = check_oper(s.op, clause, d, s.left, s.right);
     if (r == nullptr)
@@ -381,15 +385,9 @@ Taken literal_at_once(OperSearch& s, NODE* d)
 inline bool try_candidate(OperSearch& s, NODE* d, SCOPE* where, NODE* clause)
 {
     if (s.pending != nullptr && clause == nullptr) {
-        switch (literal_at_once(s, d)) {
-        case Taken::yes:
-            s.count++;
-            return true;
-        case Taken::no:
-            return false;
-        case Taken::unknown:
-            break;
-        }
+        const Taken t = literal_at_once(s, d);
+        if (t != Taken::unknown)
+            return decided(s, t);
     }
     return check_candidate(s, d, where, clause);
 }
@@ -979,16 +977,11 @@ NODE* walk_literal_at_once(OperSearch& s, SCOPE* sc, NODE* d, CTX_SEARCH* cur)
     const SCOPE* tree = cur->scope;
     for (; d != nullptr && !s.acc.stop_flag && cur->scope == tree;
          d = find_next_in_scope(sc, d, cur)) {
-        switch (literal_at_once(s, d)) {
-        case Taken::yes:
-            s.count++;
-            search_stamp(d, s.acc.stamp);
-            break;
-        case Taken::no:
-            break;
-        case Taken::unknown:
+        const Taken t = literal_at_once(s, d);
+        if (t == Taken::unknown)
             return d;
-        }
+        if (decided(s, t))
+            search_stamp(d, s.acc.stamp);
     }
     return d;
 }
