@@ -327,7 +327,7 @@ public:
             over_ = pass_mask(*run, s_.first_actual);
             return run->items[0].decl;
         }
-        return searched_ ? first_ : find_in_scope(p_, s_.name, &cur_);
+        return find_in_scope(p_, s_.name, &cur_);
     }
 
     NODE* next()
@@ -374,9 +374,7 @@ private:
         if (s_.first_actual.type == nullptr || !fresh_call_runs())
             return nullptr;
         // A region without the name keeps no run: its tree answers at once.
-        searched_ = true;
-        first_ = find_in_scope(p_, s_.name, &cur_);
-        if (first_ == nullptr)
+        if (!scope_declares(p_, s_.name->name))
             return nullptr;
         CallRun& run = call_run(p_, s_.name->name);
         if (!run.built && ++run.walks >= 2)
@@ -398,8 +396,6 @@ private:
     CallRun* run_ = nullptr;
     size_t at_ = 0;
     uint64_t over_ = 0;
-    bool searched_ = false;      // first_ is find_in_scope's answer
-    NODE* first_ = nullptr;
 };
 
 }  // namespace

@@ -487,6 +487,14 @@ NODE* find_ident_in_scope(SCOPE* scope, IDENT* id, CTX_SEARCH* cursor)
     return nullptr;
 }
 
+bool scope_declares(SCOPE* scope, IDENT* id)
+{
+    for (SCOPE* s = scope; s != nullptr; s = s->assoc)
+        if (tree_find(s, id) != nullptr)
+            return true;
+    return false;
+}
+
 NODE* find_in_scope(SCOPE* scope, NODE* name, CTX_SEARCH* cursor)
 {
     if (name == nullptr) {

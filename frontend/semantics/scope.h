@@ -99,6 +99,9 @@ NODE* find_next_in_scope(SCOPE* scope, NODE* current, CTX_SEARCH* cursor);
 NODE* find_next_in_enum_scope(SCOPE* scope, NODE* current, CTX_SEARCH* cursor);
 // The same by identifier (the search key itself).
 NODE* find_ident_in_scope(SCOPE* scope, IDENT* id, CTX_SEARCH* cursor);
+// Whether a tree of `scope` or of the scopes searched after it declares
+// `id` (find_ident_in_scope then finds an entry), without reading the entry.
+bool scope_declares(SCOPE* scope, IDENT* id);
 
 // Use clauses.
 void add_use_in_scope(NODE* name);
