@@ -161,11 +161,12 @@ struct CallRun {
 };
 
 // The runs by region and name: open addressing over an array of slots,
-// at most half full.
+// at most half full; a slot of another epoch is free (a new one: none).
 struct RunSlot {
     const SCOPE* scope;
     const IDENT* id;
-    unsigned run;            // index in call_runs plus one; 0: free
+    unsigned long epoch;
+    unsigned run;            // index in call_runs
 };
 
 std::deque<CallRun> call_runs;
@@ -183,13 +184,14 @@ size_t run_slot_of(const SCOPE* sc, const IDENT* id, size_t mask)
 
 CallRun& call_run(const SCOPE* sc, const IDENT* id)
 {
+    const unsigned long now = call_runs_epoch;
     if (run_slots.size() < 2 * (call_runs.size() + 1)) {
         std::vector<RunSlot> grown(run_slots.empty() ? 256 : 2 * run_slots.size(),
-                                   RunSlot{nullptr, nullptr, 0});
+                                   RunSlot{nullptr, nullptr, ~0ul, 0});
         for (const RunSlot& o : run_slots)
-            if (o.run != 0) {
+            if (o.epoch == now) {
                 size_t i = run_slot_of(o.scope, o.id, grown.size() - 1);
-                while (grown[i].run != 0)
+                while (grown[i].epoch == now)
                     i = (i + 1) & (grown.size() - 1);
                 grown[i] = o;
             }
@@ -198,13 +200,13 @@ CallRun& call_run(const SCOPE* sc, const IDENT* id)
     size_t mask = run_slots.size() - 1;
     for (size_t i = run_slot_of(sc, id, mask);; i = (i + 1) & mask) {
         RunSlot& slot = run_slots[i];
-        if (slot.run == 0) {
+        if (slot.epoch != now) {
             call_runs.emplace_back();
-            slot = RunSlot{sc, id, (unsigned)call_runs.size()};
+            slot = RunSlot{sc, id, now, (unsigned)call_runs.size() - 1};
             return call_runs.back();
         }
         if (slot.scope == sc && slot.id == id)
-            return call_runs[slot.run - 1];
+            return call_runs[slot.run];
     }
 }
 
@@ -214,13 +216,11 @@ bool fresh_call_runs()
         return true;
     if (call_run_readers > 0)
         return false;
+    // The slots of the earlier epoch are free; a large table is given back.
     if (!call_runs.empty()) {
         call_runs.clear();
-        // A large table is given back; a small one is cleared.
-        if (run_slots.size() > 1024)
+        if (run_slots.size() > 4096)
             std::vector<RunSlot>().swap(run_slots);
-        else
-            std::fill(run_slots.begin(), run_slots.end(), RunSlot{nullptr, nullptr, 0});
     }
     call_runs_epoch = decl_epoch;
     return true;
