@@ -3,6 +3,7 @@
 // type.
 #include "predef.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -505,6 +506,30 @@ void predef_reset_for_tests()
 
 // ---------------------------------------------------------------- operators
 
+namespace {
+
+// The designators and formal names of the implicit operators, by the text
+// pointer passed (a literal): each type's operators would intern them
+// again. An identifier lives for the whole run; a slot is checked against
+// its text, so a reused pointer cannot give another name.
+struct OpName {
+    const char* text;
+    IDENT* id;
+};
+OpName op_names[64];
+
+IDENT* op_symbol(const char* text)
+{
+    OpName& slot = op_names[((uintptr_t)text >> 2) & 63];
+    if (slot.text == text && strcmp(slot.id->text, text) == 0)
+        return slot.id;
+    IDENT* id = symbol(text);
+    slot = OpName{text, id};
+    return id;
+}
+
+}  // namespace
+
 static NODE* new_operand(IDENT* nm, NODE* op, NODE* type)
 {
     NODE* p = alloc_node(nm, 0, op->fichier, 0, pos_col(op->begin), 0, 0);
@@ -566,15 +591,15 @@ void add_op_3(NODE* type, const char* designator, NODE* left, NODE* right, NODE*
 {
     if (type == nullptr)
         return;
-    IDENT* id = symbol(designator);
+    IDENT* id = op_symbol(designator);
     if (partial_view != nullptr && search_same_op3(type, id, left, right, result, partial_view))
         return;
     NODE* op = alloc_node(id, 0, type->fichier, 0, pos_line(type->begin) & POS_COL_MASK, 0, 0);
     op->nature = N_SPGM_SPEC;
     clear_variant(op);
-    NODE* r = new_operand(symbol("RIGHT"), op, right);
+    NODE* r = new_operand(op_symbol("RIGHT"), op, right);
     if (left != nullptr) {
-        NODE* l = new_operand(symbol("LEFT"), op, left);
+        NODE* l = new_operand(op_symbol("LEFT"), op, left);
         l->next = r;
         op->V.v_spgm_spec.formal_parameters = l;
         op->V.v_spgm_spec.min_param = op->V.v_spgm_spec.max_param = 2;
