@@ -70,18 +70,30 @@ int search_stamp_of(NODE* d)
     return has_search_stamp(d) ? *stamp_word(d) : 0;
 }
 
+// Kept apart so that the usual case (a single search) saves no registers.
+[[gnu::noinline]] static void save_stamp(NODE* d, int old)
+{
+    running.back().saved.emplace_back(d, old);
+}
+
 void search_stamp(NODE* d, int stamp)
 {
-    if (!has_search_stamp(d))
+    int* w;
+    if (d != nullptr && d->nature == N_SPGM_SPEC)
+        w = &d->V.v_spgm_spec.search_stamp;
+    else if (has_search_stamp(d))
+        w = stamp_word(d);
+    else
         return;
-    int* w = stamp_word(d);
     if (*w == stamp)
         return;
-    if (running.size() > 1)
-        running.back().saved.emplace_back(d, *w);
+    size_t n = running.size();
+    if (n > 1)
+        save_stamp(d, *w);
     *w = stamp;
-    for (size_t i = running.size(); i-- > 0;) {
-        StampLog& log = running[i];
+    StampLog* logs = running.data();
+    for (size_t i = n; i-- > 0;) {
+        StampLog& log = logs[i];
         if (log.stamp == stamp) {
             if (log.stamped_count < StampLog::FEW)
                 log.stamped[log.stamped_count] = d;
