@@ -327,6 +327,11 @@ public:
             over_ = pass_mask(*run, s_.first_actual);
             return run->items[0].decl;
         }
+        if (absent_) {
+            // What find_in_scope gives for a name no tree declares.
+            cur_ = CTX_SEARCH{nullptr, nullptr};
+            return nullptr;
+        }
         return find_in_scope(p_, s_.name, &cur_);
     }
 
@@ -374,8 +379,10 @@ private:
         if (s_.first_actual.type == nullptr || !fresh_call_runs())
             return nullptr;
         // A region without the name keeps no run: its tree answers at once.
-        if (!scope_declares(p_, s_.name->name))
+        if (!scope_declares(p_, s_.name->name)) {
+            absent_ = true;
             return nullptr;
+        }
         CallRun& run = call_run(p_, s_.name->name);
         if (!run.built && ++run.walks >= 2)
             build_call_run(run, p_, s_.name);
@@ -396,6 +403,7 @@ private:
     CallRun* run_ = nullptr;
     size_t at_ = 0;
     uint64_t over_ = 0;
+    bool absent_ = false;        // no tree of the region declares the name
 };
 
 }  // namespace
