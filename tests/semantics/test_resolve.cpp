@@ -484,6 +484,20 @@ childproc::Child chosen_trees(const char* file, bool traced, void (*after)(NODE*
     });
 }
 
+// The chosen trees of `file` in a quick run, once a traced run (every
+// candidate checked the slow way) has given the same; "" when either fails.
+std::string same_as_traced(const char* file, void (*after)(NODE*) = nullptr)
+{
+    childproc::Child quick = chosen_trees(file, false, after);
+    childproc::Child traced = chosen_trees(file, true, after);
+    EXPECT_EQ(quick.status, 0);
+    EXPECT_EQ(traced.status, 0);
+    EXPECT_EQ(quick.pipe, traced.pipe);
+    if (quick.status != 0 || traced.status != 0 || quick.pipe != traced.pipe)
+        return "";
+    return quick.pipe;
+}
+
 // The formals of the subprograms of `decls` (packages' too) that keep a
 // value from the last check of a call, one line each.
 void put_formal_values(NODE* decls, int depth)
@@ -524,12 +538,7 @@ TEST(ResolveFrontEnd, CallsAmongManyHomographsResolveAsEveryCandidateChecked)
     // default first formal, two formals, a subtype formal, named and
     // literal actuals, nested calls of the name, procedure calls, a
     // homograph of the private part, a block declaring one more.
-    childproc::Child quick = chosen_trees("many_calls.adb", false, put_blocks_and_formal_values);
-    childproc::Child traced = chosen_trees("many_calls.adb", true, put_blocks_and_formal_values);
-    ASSERT_EQ(quick.status, 0);
-    ASSERT_EQ(traced.status, 0);
-    EXPECT_EQ(quick.pipe, traced.pipe);
-    EXPECT_EQ(quick.pipe,
+    EXPECT_EQ(same_as_traced("many_calls.adb", put_blocks_and_formal_values),
               lines({
                   // The homograph of the private part is not visible through the use clause.
                   "!E 20 92 F(",
@@ -616,12 +625,7 @@ TEST(ResolveFrontEnd, OperandsOfTypesOnlyTheirOwnFitResolveAsEveryCandidateCheck
     // (a string literal also fits an array of characters); it must choose
     // what checking every one chooses, with the same notes, links and
     // errors, ambiguous operands included.
-    childproc::Child quick = chosen_trees("own_types.adb", false);
-    childproc::Child traced = chosen_trees("own_types.adb", true);
-    ASSERT_EQ(quick.status, 0);
-    ASSERT_EQ(traced.status, 0);
-    EXPECT_EQ(quick.pipe, traced.pipe);
-    EXPECT_EQ(quick.pipe, lines({
+    EXPECT_EQ(same_as_traced("own_types.adb"), lines({
                   // Leaf for Node, Shade for Color, two characters: no "<", "=", "&".
                   "!E 20 104 \"<\"",
                   "!E 20 105 \"=\"",
@@ -669,12 +673,7 @@ TEST(ResolveFrontEnd, OperatorsAcrossScopesResolveAsEveryCandidateChecked)
     // run keeps what it read of STANDARD's homographs from one operator to
     // the next; it must choose what checking every one chooses, with the
     // same errors where the nested operators are no longer visible.
-    childproc::Child quick = chosen_trees("std_runs.adb", false);
-    childproc::Child traced = chosen_trees("std_runs.adb", true);
-    ASSERT_EQ(quick.status, 0);
-    ASSERT_EQ(traced.status, 0);
-    EXPECT_EQ(quick.pipe, traced.pipe);
-    EXPECT_EQ(quick.pipe, lines({
+    EXPECT_EQ(same_as_traced("std_runs.adb"), lines({
                   // Ops is not used here and INNER's operators are gone.
                   "!E 20 50 \"+\"",
                   "!E 20 51 \"-\"",
@@ -701,12 +700,7 @@ TEST(ResolveFrontEnd, LiteralAndAmbiguousOperandsResolveAsEveryCandidateChecked)
     // float types, as operands and arguments.
     for (const char* file : {"fixed_chains.adb", "lit_chains.adb"}) {
         SCOPED_TRACE(file);
-        childproc::Child quick = chosen_trees(file, false);
-        childproc::Child traced = chosen_trees(file, true);
-        ASSERT_EQ(quick.status, 0);
-        ASSERT_EQ(traced.status, 0);
-        EXPECT_NE(quick.pipe, "");
-        EXPECT_EQ(quick.pipe, traced.pipe);
+        EXPECT_NE(same_as_traced(file), "");
     }
     EXPECT_EQ(chosen_trees("fixed_chains.adb", false).pipe,
               lines({
