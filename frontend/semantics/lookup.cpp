@@ -178,8 +178,7 @@ int call_run_readers = 0;
 
 size_t run_slot_of(const SCOPE* sc, const IDENT* id, size_t mask)
 {
-    uint64_t h = ((uint64_t)(uintptr_t)sc >> 4) * 0x9E3779B97F4A7C15ull ^ (uint64_t)(uintptr_t)id;
-    return (size_t)((h * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    return (size_t)(scope_name_hash(sc, id) >> 32) & mask;
 }
 
 CallRun& call_run(const SCOPE* sc, const IDENT* id)

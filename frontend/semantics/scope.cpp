@@ -130,8 +130,7 @@ FoundSet found_runs[FOUND_SETS];
 
 size_t found_slot(const SCOPE* s, const IDENT* key)
 {
-    uintptr_t h = ((uintptr_t)s >> 4) * 0x9E3779B97F4A7C15ull ^ (uintptr_t)key;
-    return (size_t)(h * 0x9E3779B97F4A7C15ull >> 52) & (FOUND_SETS - 1);
+    return (size_t)(scope_name_hash(s, key) >> 52) & (FOUND_SETS - 1);
 }
 
 }  // namespace

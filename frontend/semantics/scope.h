@@ -5,6 +5,8 @@
 #ifndef SCOPE_H
 #define SCOPE_H
 
+#include <cstdint>
+
 #include "barbre.h"
 #include "noeud.h"
 
@@ -47,6 +49,15 @@ struct SCOPE {
     SCOPE* internal;      // the scope whose assoc this one is
     unsigned long changed;   // decl_epoch at the last change of the tree
 };
+
+// The hash of a scope and an identifier, for the tables keyed by both;
+// its top bits are the best mixed.
+inline uint64_t scope_name_hash(const SCOPE* scope, const IDENT* id)
+{
+    const uint64_t h = ((uint64_t)(uintptr_t)scope >> 4) * 0x9E3779B97F4A7C15ull ^
+                       (uint64_t)(uintptr_t)id;
+    return h * 0x9E3779B97F4A7C15ull;
+}
 
 // Cursor of a tree lookup over homographs.
 struct CTX_SEARCH {

@@ -524,7 +524,7 @@ struct RunKey {
 struct RunKeyHash {
     size_t operator()(const RunKey& k) const
     {
-        return std::hash<const void*>()(k.scope) * 31 + std::hash<const void*>()(k.id);
+        return (size_t)scope_name_hash(k.scope, k.id);
     }
 };
 
@@ -586,9 +586,7 @@ NODE* first_homograph(const OperSearch& s, SCOPE* sc, CTX_SEARCH* cur)
     if (!s.quick)
         return find_in_scope(sc, s.op, cur);
     const IDENT* id = s.op->name;
-    uint64_t h = (uint64_t)reinterpret_cast<uintptr_t>(sc) * 31 + reinterpret_cast<uintptr_t>(id);
-    h = (h ^ (h >> 29)) * 0xBF58476D1CE4E5B9ull;
-    FirstHomograph& f = first_homographs[(h ^ (h >> 32)) & ((1u << FIRST_HOMOGRAPHS_LOG) - 1)];
+    FirstHomograph& f = first_homographs[scope_name_hash(sc, id) >> (64 - FIRST_HOMOGRAPHS_LOG)];
     if (f.scope == sc && f.id == id && f.epoch == decl_epoch) {
         *cur = f.cursor;
         return f.decl;
