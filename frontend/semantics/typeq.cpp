@@ -559,7 +559,6 @@ NODE* walk_typex(TypexWalk& w)
 // or operator of one named directly or through a use clause, whose result
 // is such a mark. Their type is read at once; any other node takes the walk.
 
-
 // The type mark of an object or parameter, when the walk goes on to it.
 static NODE* declared_mark(NODE* d)
 {
@@ -568,7 +567,7 @@ static NODE* declared_mark(NODE* d)
     case N_INIT:
         return d->V.v_object.access_object ? nullptr : d->V.v_object.object_type;
     case N_PARAM_SPEC:
-        return d->V.v_param_spec.mode == PM_ACCESS ? nullptr : d->V.v_param_spec.type;
+        return formal_mark(d);
     default:
         return nullptr;
     }
@@ -647,7 +646,7 @@ static NODE* plain_type(NODE* node, int mode)
     case N_FOR_IND:
         return plain_mark(node->V.v_object.object_type, mode);
     case N_SPGM_SPEC:
-        return plain_mark(node->V.v_spgm_spec.type_return, mode);
+        return plain_result_type(node, mode);
     case N_REFERENCE: {
         const t_spgm_call& c = node->V.v_spgm_call;
         NODE* o = c.object;
@@ -697,7 +696,6 @@ std::unordered_map<const NODE*, KeptFormalType> kept_formal_types;
 unsigned long kept_formal_types_epoch = 0;
 
 }  // namespace
-
 
 NODE* formal_typex(NODE* formal)
 {

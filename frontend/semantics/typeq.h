@@ -64,14 +64,20 @@ inline NODE* plain_mark(NODE* mark, int mode)
     return sub;
 }
 
+// The type mark a formal's type is read from; none for an access parameter.
+inline NODE* formal_mark(NODE* formal)
+{
+    return formal->V.v_param_spec.mode == PM_ACCESS ? nullptr : formal->V.v_param_spec.type;
+}
+
 // get_typex(formal, 0, 0) when it reads the formal's type mark at once (no
 // instance active, no query under way) and so changes nothing; else NULL.
 inline NODE* plain_formal_typex(NODE* formal)
 {
     if (formal == nullptr || formal->nature != N_PARAM_SPEC || !typex_at_rest() ||
-        top_stack_instance != nullptr || formal->V.v_param_spec.mode == PM_ACCESS)
+        top_stack_instance != nullptr)
         return nullptr;
-    return plain_mark(formal->V.v_param_spec.type, 0);
+    return plain_mark(formal_mark(formal), 0);
 }
 // The result type of a function specification, or of an operator call
 // naming it directly, when a type query reads it at once (get_typex gives
